@@ -1,0 +1,54 @@
+#pragma once
+// What the deterministic mode offers tests and tools: a virtual clock that only
+// SleepMs and AdvanceClock move, keyboard and joypad states set before each
+// frame, seeded random numbers, and a record of every draw, sound and
+// debug-print call. Pictures are decoded for their sizes only, unless
+// offscreen rendering is switched on (then frames can be saved as PNG).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace det {
+
+// One recorded platform call.
+struct Call {
+  std::string name;          // "DrawGraph", "DrawRotaGraph", "PlaySoundMem", "printfDx", ...
+  std::vector<double> args;  // numeric arguments in call order (handles included)
+  std::string file;          // picture or sound file behind the handle; "" when none
+  int cell = -1;             // cell index of a LoadDivGraph cut, -1 for a whole picture
+  std::string text;          // printfDx text, or the path of a load call
+  int bright[3] = {255, 255, 255};  // SetDrawBright in force when drawing
+  int drawMode = 0;                 // SetDrawMode in force when drawing
+};
+
+// Puts the deterministic platform back to its starting state: clock 0, no keys,
+// no handles, empty record, random generator seeded with `seed`.
+void Reset(std::uint32_t seed = 1);
+
+// ---- input for the next frames
+void SetKey(int code, bool down);
+void ReleaseAllKeys();
+void SetPad(int bits);
+
+// ---- virtual clock
+void AdvanceClock(int ms);
+int Clock();
+
+// ---- the record
+const std::vector<Call>& Calls();
+void ClearCalls();
+std::vector<Call> CallsNamed(const std::string& name);
+
+// ---- live handles (for leak checks)
+int LiveGraphCount();
+int LiveSoundCount();
+
+// ---- random numbers
+void SeedRandom(std::uint32_t seed);
+
+// ---- offscreen rendering with the software renderer
+void EnableOffscreenRendering(bool on);
+int SaveScreenPng(const char* path);  // the back buffer as drawn so far; 0 or -1
+
+}  // namespace det

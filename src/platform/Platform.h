@@ -1,0 +1,93 @@
+#pragma once
+// The one boundary between the game and the machine: window, pictures, sound,
+// input, clock, random numbers and data files. Every operation works the same
+// in both modes (SDL2 and deterministic); see PlatformMode.h for the switch and
+// Deterministic.h for what the deterministic mode offers tests and tools.
+//
+// Handles are ints; a picture or sound that failed to load gives -1, and
+// drawing, playing or deleting such a handle does nothing.
+
+#include <cstddef>
+
+// ---- library start and end
+int DxLib_Init();
+int DxLib_End();
+
+// ---- window
+int SetMainWindowText(const char* title);
+int SetWindowIconID(int id);
+int ChangeWindowMode(int windowed);  // TRUE: a window, FALSE: desktop full screen
+int SetGraphMode(int width, int height, int colourBits, int refreshRate);
+
+// ---- frame
+int SetDrawScreen(int screen);  // -2: the back buffer
+int ProcessMessage();           // nonzero: the window was closed
+int ClearDrawScreen();
+int ScreenFlip();
+
+// ---- pictures
+int LoadGraph(const char* path, int notUse3D = 0);
+// Cuts `count` cells of width x height, `across` per row, row-major into handles.
+int LoadDivGraph(const char* path, int count, int across, int down, int width, int height,
+                 int* handles, int notUse3D = 0);
+int DerivationGraph(int srcX, int srcY, int width, int height, int srcHandle);
+int DeleteGraph(int handle);
+int GetGraphSize(int handle, int* width, int* height);
+
+// ---- drawing
+int DrawGraph(int x, int y, int handle, int transparent);
+// Centred at (x, y), scaled, turned by `angle` radians, mirrored left-right when `turn`.
+int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int transparent,
+                  int turn = 0);
+int DrawTurnGraph(int x, int y, int handle, int transparent);
+int DrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int filled);
+int SetDrawBright(int red, int green, int blue);
+int SetDrawMode(int mode);  // 1 bilinear, 0 nearest
+unsigned int GetColor(int red, int green, int blue);
+
+// ---- sound
+int LoadSoundMem(const char* path, int bufferCount = 3, int unionHandle = -1);
+int PlaySoundMem(int handle, int playType, int topPosition = 1);  // 1 once, 3 looped
+int StopSoundMem(int handle);
+int DeleteSoundMem(int handle);
+constexpr int DX_PLAYTYPE_BACK = 1;
+constexpr int DX_PLAYTYPE_LOOP = 3;
+
+// ---- input
+int GetHitKeyStateAll(char* keyStates);  // 256 bytes, 1 where the key is down
+int GetJoypadInputState(int inputType);  // 1: the first pad
+constexpr int DX_INPUT_PAD1 = 1;
+
+// Key codes of the keyboard (the game's own numbering, one byte each).
+constexpr int KEY_INPUT_ESCAPE = 0x01;
+constexpr int KEY_INPUT_RETURN = 0x1C;
+constexpr int KEY_INPUT_Z = 0x2C;
+constexpr int KEY_INPUT_X = 0x2D;
+constexpr int KEY_INPUT_UP = 0xC8;
+constexpr int KEY_INPUT_LEFT = 0xCB;
+constexpr int KEY_INPUT_RIGHT = 0xCD;
+constexpr int KEY_INPUT_DOWN = 0xD0;
+
+// ---- time and chance
+int GetNowCount();       // milliseconds
+int GetRand(int max);    // 0..max inclusive
+void SleepMs(int ms);    // the frame pacer's thread sleep
+
+// ---- data files (read only); FileRead_open gives 0 when the file is missing
+int FileRead_open(const char* path, int async = 0);
+int FileRead_getc(int handle);  // -1 at the end
+int FileRead_close(int handle);
+
+// ---- save and settings files
+// Reads up to `size` bytes; returns the count read, or -1 when the file cannot be opened.
+int ReadSmallFile(const char* path, void* buffer, std::size_t size);
+// Replaces the file as a whole (temporary file, flush, rename, folder sync):
+// afterwards the file holds either its old or its new content, never a part.
+// Returns 0, or -1 when nothing was changed.
+int WriteFileAtomically(const char* path, const void* data, std::size_t size);
+
+// ---- debug text
+int printfDx(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+constexpr int TRUE = 1;
+constexpr int FALSE = 0;
