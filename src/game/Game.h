@@ -1,0 +1,150 @@
+#pragma once
+// The play scene: builds a stage into live objects, runs it frame by frame
+// (start sequence, clock, UFO, enemies, blocks, misses, clear, pause) and
+// draws the play screen with its display. One Game can play several stages
+// in a row.
+
+#include <vector>
+
+class Key;
+class Stage;
+class Player;
+class Enemy;
+class Block;
+
+class Game {
+ public:
+  static constexpr int kMaxEnemies = 700;
+  static constexpr int kStageCount = 50;
+
+  explicit Game(int stage);
+
+  // ---- life cycle
+  virtual ~Game();
+  virtual int LoadResources();
+  virtual int StartStage();
+  virtual int Update();
+  virtual int DestroyStage();
+
+  // ---- music, scroll and blocks
+  virtual int PlayMusic();
+  virtual int StopMusic();
+  virtual int ApplyScroll();
+  virtual int PushBlock(int row, int col);
+  virtual int MoveBlockCell(int row, int col);
+
+  // ---- pause and drawing
+  virtual int Pause();
+  virtual int Draw(int paused);
+
+  // ---- set-up and the scene protocol
+  virtual int SetKey(Key* key);
+  virtual int GetNextScene();
+  virtual int GetNextKind();
+  virtual int GetStage();
+  virtual int SetSaveSlot(int slot);
+  virtual int SetSongNumber(int index, int value);
+  virtual int SetDifficulty(int index, int value);
+  virtual int SetStageNameImage(int* table, int index);
+  virtual int SetSongNameImage(int* table, int index);
+  virtual int SetSounds(int* cursor, int* decide);
+  virtual int SetSetting(int value, int index);
+
+  // ---- read-only state for tools (checksums, traces)
+  const Player* GetPlayer() const { return player; }
+  const Stage* GetStageData() const { return stageData; }
+  int GetEnemyCount() const { return enemyCount; }
+  const Enemy* GetEnemy(int index) const;
+  int GetRows() const { return rows; }
+  int GetCols() const { return cols; }
+  const Block* GetBlockAt(int row, int col) const;
+  int GetResult() const { return result; }
+  float GetRemaining() const { return remaining; }
+  float GetStartTime() const { return startTime; }
+  int GetCountdown() const { return countdown; }
+  int GetClearFrames() const { return clearFrames; }
+  int GetUpdateFrame() const { return updateFrame; }
+  int GetTick() const { return tick; }
+  int GetPauseCursor() const { return pauseCursor; }
+  int IsMusicStarted() const { return musicStarted; }
+  float GetTimeLimit(int stageNumber) const;
+
+ private:
+  int nextScene = 3;
+  int nextKind = 0;
+  int stage = 0;
+  int saveSlot = 0;
+  int backgroundScroll = 0;
+  int drawFrame = 0;
+  int updateFrame = 0;
+  int countdown = 0;
+  int clearFrames = 0;
+  int rows = 20;
+  int cols = 30;
+  int enemyCount = 0;
+  int result = 0;
+  std::vector<std::vector<int>> movedMark;
+  int tick = 0;
+  int musicStarted = 0;
+  float timeLimits[kStageCount] = {};
+  int pausing = 0;
+  float pauseStart = 0;
+  float pauseEnd = 0;
+  float startTime = 0;
+  float remaining = 0;
+  int pauseCursor = 0;
+  unsigned int black = 0;
+  int backgroundMirror = 1;
+  int starX[5] = {};
+  int starY[5] = {};
+  int shootOffsetX[6] = {};
+  int shootOffsetY[6] = {};
+  int cursorSpin = 0;
+  float pi = 3.1415925f;
+  float blackHoleX[20] = {};
+  float blackHoleY[20] = {};
+  float whiteHoleX[10] = {};
+  float whiteHoleY[10] = {};
+  int clearVariant = 0;
+  int songNumbers[kStageCount] = {};
+  int difficulties[kStageCount] = {};
+  int settings[5] = {};
+  int saveBuffer[kStageCount] = {};
+  int* stageNameImages[kStageCount] = {};
+  int* songNameImages[kStageCount] = {};
+  int ufoImage = -1;
+  int enemyImages[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  int blockImages[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+  int frameImage = -1;
+  int backgroundImage = -1;
+  int stageLabelImage = -1;
+  int stageDigitImages[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  int timeDigitImages[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  int pauseImage = -1;
+  int highlightImages[3] = {-1, -1, -1};
+  int cursorImage = -1;
+  int noteImage = -1;
+  int clockImage = -1;
+  int pointImage = -1;
+  int startImages[3] = {-1, -1, -1};
+  int clearImages[5] = {-1, -1, -1, -1, -1};
+  int flashImage = -1;
+  int star1Image = -1;
+  int star2Image = -1;
+  int shootingStarImages[6] = {-1, -1, -1, -1, -1, -1};
+  int maskImage = -1;
+  int maskPartImage = -1;
+  int blackHoleImage = -1;
+  int whiteHoleImage = -1;
+  int bigEnemyImage = -1;
+  int enemy10Image = -1;
+  int failSound = -1;
+  int* cursorSound = nullptr;
+  int* decideSound = nullptr;
+  int music = -1;
+  Stage* stageData = nullptr;
+  Player* player = nullptr;
+  Enemy* enemies[kMaxEnemies] = {};
+  std::vector<std::vector<Block*>> blocks;
+  Key* key = nullptr;
+};
