@@ -1,0 +1,54 @@
+#pragma once
+// The staff roll after stage 50: credits and one framed memory per stage rise
+// over a darkened background while the ending song plays once; after about
+// three minutes the closing pictures show and Enter returns to the title.
+// Every picture and the song are released with the object.
+
+class Key;
+
+class Ending {
+ public:
+  static constexpr int kStageCount = 50;
+
+  Ending();
+
+  // ---- life cycle
+  virtual ~Ending();
+  virtual int LoadResources();
+  virtual int Start();
+  virtual int Update();
+  virtual int Draw();
+
+  // ---- set-up and the scene protocol
+  virtual int SetKey(Key* key);
+  virtual int GetNextScene();
+  virtual int SetSaveSlot(int slot);
+
+  // ---- read-only state for tests and tools
+  int GetFrame() const { return frame; }
+  int IsAllCleared() const { return allCleared; }
+
+ private:
+  int nextScene = 5;
+  int musicStarted = 0;
+  int frame = 0;
+  int saveSlot = 0;
+  int stageClears[kStageCount] = {};
+  int allCleared = 0;
+
+  // Picture and sound handles; -1 until loaded.
+  int background = -1;
+  int titleCredit = -1;
+  int circleCredit = -1;
+  int staffCredit = -1;
+  int encouragement = -1;
+  int congratulation = -1;
+  int endImage = -1;
+  int pictureFrame = -1;
+  int memoryHeading = -1;
+  int screenshots[kStageCount];
+  int digits[10];
+  int song = -1;
+
+  Key* key = nullptr;
+};

@@ -1,0 +1,98 @@
+#pragma once
+// One menu screen: the title, the load screen, the settings screen or the
+// stage select, chosen by its kind. The application builds a fresh Menu for
+// every screen, feeds it once per frame and destroys it when it names another
+// scene or screen. Every picture it loads is released with it.
+
+#include "menus/MenuKind.h"
+
+class Key;
+
+class Menu {
+ public:
+  static constexpr int kStageCount = 50;
+  static constexpr int kSlotCount = 5;
+  static constexpr int kSettingCount = 5;
+
+  explicit Menu(int kind);
+
+  // ---- life cycle
+  virtual ~Menu();
+  virtual int Initialize(int previousResult);
+  virtual int LoadResources();
+  virtual int Update();
+  virtual int Draw(int lastStageCleared);
+
+  // ---- set-up
+  virtual int SetKey(Key* key);
+  virtual int SetKind(int kind);
+  virtual int SetDifficulty(int index, int difficulty);
+  virtual int SetStageNameImage(int* handles, int index);
+  virtual int SetSongNameImage(int* handles, int index);
+  virtual int SetSounds(int* cursorSound, int* decideSound);
+
+  // ---- queries
+  virtual int GetSetting(int index);
+  virtual int IsAllCleared();
+  virtual int IsLastStageCleared();
+  virtual int GetNextScene();
+  virtual int GetKind();
+  virtual int GetStage();
+
+  // ---- read-only state for tests and tools
+  int GetCursor() const { return cursor; }
+  int GetSelectedSlot() const { return selectedSlot; }
+  int GetClearCount() const { return clearCount; }
+  int GetSlotClearCount(int slot) const;
+
+ private:
+  int nextScene = 1;
+  int kind = 0;
+  int stage = 1;
+  int cursor = 0;
+  int settings[kSettingCount] = {};
+  int downCount = 0;
+  int upCount = 0;
+  int rightCount = 0;
+  int leftCount = 0;
+  int enterCount = 0;
+  int spin = 0;
+  int faceTimer = 5;
+
+  // Picture handles; -1 until the screen that uses them loads them.
+  int titleBackground = -1;
+  int star = -1;
+  int titleItems[4];
+  int loadBackground = -1;
+  int loadDigits[50];
+  int faces[4];
+  int slotLabels[kSlotCount];
+  int settingsBackground = -1;
+  int highlight = -1;
+  int confirmImage = -1;
+  int cancelImage = -1;
+  int selectBackground = -1;
+  int clearMark = -1;
+  int difficultyCells[7];
+  int rowDigits[10];
+  int noImage = -1;
+  int triangle = -1;
+  int screenshots[kStageCount];
+  int rowHighlight = -1;
+  int highlightDigits[10];
+
+  int difficulties[kStageCount] = {};
+  int* stageNameImages[kStageCount] = {};
+  int* songNameImages[kStageCount] = {};
+  int* cursorSound = nullptr;
+  int* decideSound = nullptr;
+  float pi = 0.0f;
+  int stageClears[kStageCount] = {};
+  int slotClears[kSlotCount][kStageCount] = {};
+  int selectedSlot = 0;
+  int slotClearCounts[kSlotCount] = {};
+  int clearCount = 0;
+  int allCleared = 0;
+  int lastStageCleared = 0;
+  Key* key = nullptr;
+};
