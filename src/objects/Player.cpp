@@ -1,0 +1,321 @@
+#include "objects/Player.h"
+
+#include <cmath>
+
+#include "enemies/Enemy.h"
+#include "objects/Block.h"
+#include "platform/Platform.h"
+
+namespace {
+
+constexpr float kFieldLeft = 60.0f;
+constexpr float kFieldTop = 100.0f;
+constexpr int kCell = 30;
+constexpr float kStraightSpeed = 2.0f;
+constexpr float kDiagonalSpeed = 1.4f;
+constexpr int kWarpFreezeFrames = 30;
+constexpr int kWarpTimerWrap = 10000;
+constexpr int kTrailCycle = 30;
+
+// Horizontal and vertical unit steps for the direction codes 0..8.
+constexpr int kStepX[9] = {0, 1, -1, 0, 0, 1, 1, -1, -1};
+constexpr int kStepY[9] = {0, 0, 0, -1, 1, -1, 1, -1, 1};
+
+}  // namespace
+
+Player::Player(int stageNo) : stageNo(stageNo) {
+  size = 16;
+  radius = 8;
+}
+
+Player::~Player() = default;
+
+// ---- set-up
+
+int Player::LoadEffectImage() {
+  effectImage = LoadGraph("data/エフェクト/光1.png", 0);
+  return 0;
+}
+
+int Player::Initialize() {
+  const int r = rows > 0 ? rows : 0;
+  const int c = cols > 0 ? cols : 0;
+  blocks.assign(static_cast<std::size_t>(r), std::vector<Block*>(static_cast<std::size_t>(c), nullptr));
+  x = homeX + 4;
+  y = homeY + 7;
+  UpdateScroll();
+  return 0;
+}
+
+// Keeps the UFO's corner at the middle of the field, (510, 400) on screen,
+// without showing anything outside the stage. Small stages never scroll.
+int Player::UpdateScroll() {
+  scrollX = 0;
+  scrollY = 0;
+  if (rows <= 20) return 0;
+  if (x > 510) scrollX = x - 510;
+  if (x >= kCell * cols - 390) scrollX = static_cast<float>(kCell * (cols - 30));
+  if (y > 400) scrollY = y - 400;
+  if (y >= kCell * rows - 200) scrollY = static_cast<float>(kCell * (rows - 20));
+  return 0;
+}
+
+// ---- one frame
+
+int Player::Update() {
+  if (warpLock == 1) {
+    warpTimer += 1;
+    if (warpTimer > kWarpTimerWrap) warpTimer = kWarpFreezeFrames + 1;
+  }
+  if (warpTimer == 0 || warpTimer > kWarpFreezeFrames) {
+    ReadInput();
+    ComputeDirection();
+    ComputeVelocity();
+    Move();
+  }
+  HitEnemies();
+  HitBlocks();
+  if (hit == 1) {
+    hit = 0;
+    return -1;
+  }
+  return CheckGoalCells();
+}
+
+bool Player::TouchesCell(int i) const {
+  return goalX[i] + 30 >= x && goalY[i] + 30 >= y && goalX[i] <= x + size && goalY[i] <= y + size;
+}
+
+// The lowest touched entry decides: a goal ends the stage, a warp with a
+// partner carries the UFO over and locks warps until it has left every cell.
+int Player::CheckGoalCells() {
+  bool touching = false;
+  for (int i = 0; i < kGoalCount; ++i) {
+    if (!TouchesCell(i)) continue;
+    if (warpLock == 0) {
+      if (goalLink[i] == 0) return 1;
+      for (int j = 0; j < kGoalCount; ++j) {
+        if (j == i || goalLink[j] != goalLink[i]) continue;
+        x = goalX[j] + 4.0f;
+        y = goalY[j] + 7.0f;
+        warpLock = 1;
+        return 0;
+      }
+    }
+    touching = true;
+  }
+  if (!touching) {
+    warpLock = 0;
+    warpTimer = 0;
+  }
+  return 0;
+}
+
+int Player::ReadInput() {
+  slowFactor = 0.0f;
+  right = left = up = down = boost = 0;
+  return 0;
+}
+
+int Player::ComputeDirection() {
+  direction = 0;
+  const int horizontal = right * 1 + left * 2;  // 1 right, 2 left, 3 both
+  const int vertical = up * 1 + down * 2;       // 1 up, 2 down, 3 both
+  if (horizontal == 3 || vertical == 3) return 0;
+  static constexpr int kCodes[3][3] = {
+      {0, 3, 4},  // no horizontal input: none, up, down
+      {1, 5, 6},  // right: right, right and up, right and down
+      {2, 7, 8},  // left: left, left and up, left and down
+  };
+  direction = kCodes[horizontal][vertical];
+  return 0;
+}
+
+int Player::ComputeVelocity() {
+  vx = 0;
+  vy = 0;
+  boost = boost == 1 ? 2 : 1;
+  slowFactor = slowFactor == 1.0f ? 0.5f : 1.0f;
+  const float m = static_cast<float>(boost);
+  const float f = slowFactor;
+  if (direction >= 1 && direction <= 8) {
+    const float speed = direction <= 4 ? kStraightSpeed : kDiagonalSpeed;
+    vx = static_cast<float>(kStepX[direction]) * speed * m * f;
+    vy = static_cast<float>(kStepY[direction]) * speed * m * f;
+  }
+  if (stageNo != 49) return 0;
+  // Black holes pull with 100 / distance pixels per frame, but not within 25.
+  const float cx = x + 7.5f;
+  const float cy = y + 7.5f;
+  float best = 1000000.0f;
+  int nearest = -1;
+  for (int i = 0; i < kBlackHoleCount; ++i) {
+    const float dx = cx - blackHoleX[i];
+    const float dy = cy - blackHoleY[i];
+    const float d = static_cast<float>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
+    if (d < best) {
+      best = d;
+      nearest = i;
+    }
+  }
+  if (nearest < 0 || best <= 25.0f) return 0;
+  vx += (100.0f / best) * (blackHoleX[nearest] - cx) / best;
+  vy += (100.0f / best) * (blackHoleY[nearest] - cy) / best;
+  return 0;
+}
+
+int Player::Move() {
+  x += vx;
+  y += vy;
+  if (x < kFieldLeft) x = kFieldLeft;
+  if (x > static_cast<float>(kCell * cols + 44)) x = static_cast<float>(kCell * cols + 44);
+  if (y < kFieldTop) y = kFieldTop;
+  if (y > static_cast<float>(kCell * rows + 84)) y = static_cast<float>(kCell * rows + 84);
+  UpdateScroll();
+  return 0;
+}
+
+// ---- hit tests
+
+// Circles around the corner plus radius of both objects; enemies of kinds
+// 10 to 14 never hurt the UFO.
+int Player::HitEnemies() {
+  for (Enemy* e : enemies) {
+    if (e == nullptr || e->IsVisible() != 1) continue;
+    const int k = e->GetKind();
+    if (k >= 10 && k <= 14) continue;
+    const double er = e->GetRadius();
+    const double reach = static_cast<double>(radius) + er;
+    const double dx = (static_cast<double>(x) + 7.5 + radius) - (static_cast<double>(e->GetX()) + 7.5 + er);
+    const double dy = (static_cast<double>(y) + 7.5 + radius) - (static_cast<double>(e->GetY()) + 7.5 + er);
+    if (dx * dx + dy * dy <= reach * reach) {
+      hit = 1;
+      return 0;
+    }
+  }
+  return 0;
+}
+
+// Probes the cells around the top-left and the bottom-right corner: at most
+// 18 cells, since a block is always filed within one cell of where it is.
+int Player::HitBlocks() {
+  if (HitsBlockNear(x, y) || HitsBlockNear(x + size, y + size)) hit = 1;
+  return 0;
+}
+
+bool Player::HitsBlockNear(float probeX, float probeY) const {
+  const int row = static_cast<int>(probeY - kFieldTop) / kCell;
+  const int col = static_cast<int>(probeX - kFieldLeft) / kCell;
+  const int gridRows = static_cast<int>(blocks.size());
+  for (int r = row - 1; r <= row + 1; ++r) {
+    if (r < 0 || r >= gridRows) continue;
+    const int gridCols = static_cast<int>(blocks[static_cast<std::size_t>(r)].size());
+    for (int c = col - 1; c <= col + 1; ++c) {
+      if (c < 0 || c >= gridCols) continue;
+      Block* b = blocks[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+      if (b == nullptr) continue;
+      const float bx = b->GetX();
+      const float by = b->GetY();
+      const float s = static_cast<float>(b->GetSize());
+      if (x <= bx + s && y <= by + s && x + size >= bx && y + size >= by) return true;
+    }
+  }
+  return false;
+}
+
+// ---- drawing
+
+int Player::Draw() {
+  if (trailCount == 0) {
+    trailX[0] = x + 7;
+    trailY[0] = y + 7;
+  } else if (trailCount == 10) {
+    trailX[1] = x + 5;
+    trailY[1] = y + 5;
+  } else if (trailCount == 20) {
+    trailX[2] = x + 10;
+    trailY[2] = y + 10;
+  }
+  trailCount += 1;
+  if (trailCount == kTrailCycle) trailCount = 0;
+  const int n = trailCount;
+  if (n != 0) DrawPuff(0, 1.0 - n / 30.0);
+  if (n != 10) DrawPuff(1, 1.0 - (n < 10 ? n + 20 : -10) / 30.0);
+  if (n != 20) DrawPuff(2, 1.0 - (n < 20 ? n + 10 : -20) / 30.0);
+  if (image != nullptr) {
+    DrawGraph(static_cast<int>(x - scrollX), static_cast<int>(y - scrollY), *image, TRUE);
+  }
+  return 0;
+}
+
+int Player::DrawPuff(int i, double scale) {
+  DrawRotaGraph(static_cast<int>(trailX[i] - scrollX), static_cast<int>(trailY[i] - scrollY), scale, 0.0,
+                effectImage, TRUE, FALSE);
+  return 0;
+}
+
+// ---- configuration
+
+int Player::SetKey(Key* k) {
+  key = k;
+  return 0;
+}
+
+int Player::SetEnemy(Enemy* e, int i) {
+  if (i >= 0 && i < kEnemyCount) enemies[i] = e;
+  return 0;
+}
+
+int Player::SetBlock(Block* b, int r, int c) {
+  if (r < 0 || c < 0 || r >= static_cast<int>(blocks.size())) return 0;
+  auto& line = blocks[static_cast<std::size_t>(r)];
+  if (c < static_cast<int>(line.size())) line[static_cast<std::size_t>(c)] = b;
+  return 0;
+}
+
+int Player::SetStart(int sx, int sy, int i) {
+  if (i < 0 || i >= kStartCount) return 0;
+  startX[i] = sx;
+  startY[i] = sy;
+  return 0;
+}
+
+int Player::SetGoal(int gx, int gy, int i) {
+  if (i < 0 || i >= kGoalCount) return 0;
+  goalX[i] = gx;
+  goalY[i] = gy;
+  return 0;
+}
+
+int Player::SetGoalLink(int link, int i) {
+  if (i >= 0 && i < kGoalCount) goalLink[i] = link;
+  return 0;
+}
+
+int Player::SetRows(int r) {
+  rows = r;
+  return 0;
+}
+
+int Player::SetCols(int c) {
+  cols = c;
+  return 0;
+}
+
+int Player::SetBlackHole(int i, float hx, float hy) {
+  if (i < 0 || i >= kBlackHoleCount) return 0;
+  blackHoleX[i] = hx;
+  blackHoleY[i] = hy;
+  return 0;
+}
+
+int Player::SetWhiteHole(int i, float hx, float hy) {
+  if (i < 0 || i >= kWhiteHoleCount) return 0;
+  whiteHoleX[i] = hx;
+  whiteHoleY[i] = hy;
+  return 0;
+}
+
+float Player::GetScrollX() const { return scrollX; }
+
+float Player::GetScrollY() const { return scrollY; }
