@@ -1,0 +1,25 @@
+#include "menus/StateFile.h"
+
+#include "menus/LittleEndian.h"
+#include "platform/Platform.h"
+
+namespace {
+constexpr int kDefaults[StateFile::kCount] = {1, 1, 0, 0, 0};
+constexpr const char* kPath = "state.dat";
+}  // namespace
+
+int StateFile::Read(int settings[kCount]) {
+  unsigned char bytes[kBytes] = {};
+  const int got = ReadSmallFile(kPath, bytes, sizeof bytes);
+  const int whole = got < 0 ? 0 : got / 4;
+  for (int i = 0; i < kCount; i++) {
+    settings[i] = i < whole ? LittleEndian::ReadInt(bytes + 4 * i) : kDefaults[i];
+  }
+  return got == kBytes ? 0 : -1;
+}
+
+int StateFile::Write(const int settings[kCount]) {
+  unsigned char bytes[kBytes];
+  for (int i = 0; i < kCount; i++) LittleEndian::WriteInt(bytes + 4 * i, settings[i]);
+  return WriteFileAtomically(kPath, bytes, sizeof bytes);
+}

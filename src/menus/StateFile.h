@@ -1,0 +1,17 @@
+#pragma once
+// state.dat: the five settings as signed 32-bit little-endian integers
+// (window mode, frame-rate display, music, sound effects, confirm/cancel).
+
+class StateFile {
+ public:
+  static constexpr int kCount = 5;
+  static constexpr int kBytes = 4 * kCount;
+
+  // Fills all five values. Values the file does not hold in full take the
+  // defaults 1, 1, 0, 0, 0 (window, frame rate hidden, music and effects on,
+  // confirm). Returns 0, or -1 when the file is missing or shorter than 20 bytes.
+  static int Read(int settings[kCount]);
+
+  // Replaces state.dat as a whole, never leaving it half-written. 0 or -1.
+  static int Write(const int settings[kCount]);
+};
