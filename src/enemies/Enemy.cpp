@@ -1,0 +1,377 @@
+#include "enemies/Enemy.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "objects/Block.h"
+#include "platform/Platform.h"
+
+namespace {
+
+constexpr float kPi = 3.1415925f;
+constexpr int kCell = 30;
+constexpr float kFieldLeft = 60.0f;
+constexpr float kFieldTop = 100.0f;
+
+// The 40-leg route of the stage-46 chaser (legs 38 and 39 empty).
+constexpr float kRouteX[40] = {0,   -570, 0,   450, 0,   -300, 0,   210,  0,   -90,
+                               0,   -150, 0,   -30, 50,  -45,  60,  -965, 780, 0,
+                               -360, 0,   360, 0,   210, 0,    0,   -270, 0,   270,
+                               0,   -60,  30,  -30, 15,  -675, 0,   420,  0,   0};
+constexpr float kRouteY[40] = {-1110, 0,    1050, 0,    -930, 0,    120, 0,    660, 0,
+                               -450,  0,    -120, 60,   200,  220,  240, 0,    0,   -120,
+                               0,     -330, 0,    -420, 0,    30,   -90, 0,    -180, 0,
+                               -60,   0,    0,    0,    0,    0,    -180, -420, 0,   0};
+
+// Float to int, cutting the fraction toward zero; values no grid or picture can
+// have (NaN, beyond a billion) become a value far outside every grid.
+int Trunc(float v) {
+  if (!(v > -1.0e9f && v < 1.0e9f)) return -1000000000;
+  return static_cast<int>(v);
+}
+
+}  // namespace
+
+Enemy::Enemy(int stageNo) : stageNo(stageNo) {}
+
+Enemy::~Enemy() = default;
+
+// ---- life cycle and one frame
+
+int Enemy::Initialize() {
+  blocks.assign(static_cast<std::size_t>(std::max(rows, 0)) * std::max(cols, 0), nullptr);
+  clock = 0;
+  // The row gives the centre; the enemy keeps the top-left corner of its square.
+  x = x - 10 - (scale - 1) * 10;
+  y = y - 10 - (scale - 1) * 10;
+  startX = x;
+  startY = y;
+  baseSpeed = speed;
+  pi = kPi;
+  size = Trunc(scale * 20);
+  radius = size / 2;
+  counter = 0;
+  visible = delay <= 0 ? 1 : 0;
+  if (stageNo == 46 && pattern == 230) {
+    std::copy(std::begin(kRouteX), std::end(kRouteX), routeX);
+    std::copy(std::begin(kRouteY), std::end(kRouteY), routeY);
+    LoadSmokeImage();
+  }
+  return 0;
+}
+
+int Enemy::Reset() {
+  clock = 0;
+  counter = 0;
+  delayCount = 0;
+  x = startX;
+  y = startY;
+  shrinking = 0;
+  visible = 0;
+  dimmed = 0;
+  active = 0;
+  leg = 0;
+  legDoneX = legDoneY = 0;
+  overshootX = overshootY = 0;
+  speed = baseSpeed;
+  return 0;
+}
+
+int Enemy::LoadSmokeImage() {
+  smokeImage = LoadGraph("data/エフェクト/煙1.png", 0);
+  return 0;
+}
+
+int Enemy::Update(int startTime, int now) {
+  if (active == 1) {
+    Move(startTime, now);
+    BounceOffBlocks();
+  } else if (CountDelay() == 1) {
+    active = 1;  // moves from the next frame on
+  }
+  return 0;
+}
+
+int Enemy::CountDelay() {
+  delayCount += 1;
+  if (delayCount < delay) return 0;
+  // The 700s switch their visibility themselves.
+  visible = (pattern >= 700 && pattern < 800) ? 0 : 1;
+  delayCount = 0;
+  return 1;
+}
+
+int Enemy::Move(int startTime, int now) {
+  prevX = x;
+  prevY = y;
+  // A number no family knows moves nothing; the clock still runs.
+  if (!MoveStraightOrCircle(startTime, now) && !MoveWalkedPath(startTime, now) &&
+      !MoveCurve(startTime, now)) {
+    MoveTimed(startTime, now);
+  }
+  clock += 1;
+  if (OutsideField()) ReturnToStart();
+  return 0;
+}
+
+bool Enemy::OutsideField() const {
+  return x < 40 || x > kCell * (cols + 2) || y < 80 || y > kCell * rows + 100;
+}
+
+void Enemy::ReturnToStart() {
+  clock = 0;
+  x = startX;
+  y = startY;
+  legDoneX = legDoneY = 0;
+  speed = baseSpeed;
+  leg = 0;
+  counter = 0;
+}
+
+int Enemy::ComputePull() {
+  pullX = pullY = 0;
+  const float px = x + 10;
+  const float py = y + 10;
+  float best = 1000000.0f;
+  int nearest = 0;
+  for (int i = 0; i < 20; ++i) {
+    const float d = std::sqrt((px - blackHoleX[i]) * (px - blackHoleX[i]) +
+                              (py - blackHoleY[i]) * (py - blackHoleY[i]));
+    if (d < best) {
+      best = d;
+      nearest = i;
+    }
+  }
+  if (best > 25) {
+    pullX = (100 / best) * (blackHoleX[nearest] - px) / best;
+    pullY = (100 / best) * (blackHoleY[nearest] - py) / best;
+  } else {
+    pullX = pullY = 100000;  // sits on a hole
+  }
+  return 0;
+}
+
+// ---- rebound off blocks
+
+Block* Enemy::BlockAt(int row, int col) const {
+  if (row < 0 || row >= rows || col < 0 || col >= cols) return nullptr;
+  const std::size_t cell = static_cast<std::size_t>(row) * cols + col;
+  return cell < blocks.size() ? blocks[cell] : nullptr;
+}
+
+bool Enemy::Touches(Block* block) const {
+  const float bx = block->GetX();
+  const float by = block->GetY();
+  const int s = block->GetSize();
+  return x <= bx + s && y <= by + s && x + size >= bx && y + size >= by;
+}
+
+// Scans the 3 x 3 cells around the probe, row by row; a touch ends the scan, and
+// so does a row scanned while the hit flag is already up.
+bool Enemy::ScanForBlock(float probeX, float probeY) {
+  const int row = Trunc(probeY - kFieldTop) / kCell;
+  const int col = Trunc(probeX - kFieldLeft) / kCell;
+  for (int dr = -1; dr <= 1; ++dr) {
+    for (int dc = -1; dc <= 1; ++dc) {
+      Block* block = BlockAt(row + dr, col + dc);
+      if (block == nullptr || !Touches(block)) continue;
+      hit = 1;
+      hitBlockX = block->GetX();
+      hitBlockY = block->GetY();
+      hitBlockSize = block->GetSize();
+      return true;
+    }
+    if (hit == 1) return true;
+  }
+  return false;
+}
+
+int Enemy::BounceOffBlocks() {
+  ScanForBlock(x, y);
+  ScanForBlock(x + size, y + size);
+  // At most every second frame; a contact seen meanwhile waits for the next one.
+  if (hit == 0 || bounced == 1) {
+    bounced = 0;
+    return 0;
+  }
+  Rebound();
+  speed = -speed;
+  bounced = 1;
+  hit = 0;
+  return 0;
+}
+
+void Enemy::ReboundHorizontally(float centreX) {
+  const int s = hitBlockSize;
+  x = hitBlockX + s / 2 < centreX ? hitBlockX + s : hitBlockX - size;
+}
+
+void Enemy::ReboundVertically(float centreY) {
+  const int s = hitBlockSize;
+  y = hitBlockY + s / 2 < centreY ? hitBlockY + s : hitBlockY - size;
+}
+
+void Enemy::ReboundByNearerLine(float leftX, float rightX, float topY, float bottomY) {
+  const float cx = x + size / 2;
+  const float cy = y + size / 2;
+  const float toVertical = std::min(cx - leftX, rightX - cx);
+  const float toHorizontal = std::min(cy - topY, bottomY - cy);
+  if (toVertical < toHorizontal) {
+    ReboundHorizontally(cx);
+  } else {
+    ReboundVertically(cy);
+  }
+}
+
+// Puts the enemy back against the recorded block, on the side it came from.
+void Enemy::Rebound() {
+  const float cx = x + size / 2;
+  const float cy = y + size / 2;
+  if (angle == 0 || angle == pi / 2 || angle == pi || angle == 3 * pi / 2) {
+    const float movedX = std::fabs(x - prevX);
+    const float movedY = std::fabs(y - prevY);
+    if (movedY < movedX) {
+      ReboundHorizontally(cx);
+    } else if (movedY > movedX) {
+      ReboundVertically(cy);
+    } else if (movedX * movedY != 0) {
+      x = prevX;
+      y = prevY;
+    } else {
+      ReboundHorizontally(cx);
+    }
+  } else if (stageNo == 44) {
+    if (x < 1060) {
+      ReboundHorizontally(cx);
+    } else {
+      ReboundByNearerLine(1230, 1740, 220, 1270);
+    }
+  } else if (stageNo == 1 || stageNo == 10) {
+    ReboundByNearerLine(600, 930, 400, 640);
+  }
+}
+
+// ---- drawing
+
+void Enemy::DrawSmokeTrail() {
+  static constexpr float kPuffOffset[3] = {10, 5, 15};
+  static constexpr int kPuffPhase[3] = {0, 4, 8};
+  for (int i = 0; i < 3; ++i) {
+    if (trailCount == kPuffPhase[i]) {
+      trailX[i] = x + kPuffOffset[i];
+      trailY[i] = y + kPuffOffset[i];
+    }
+  }
+  trailCount = (trailCount + 1) % 12;
+  for (int i = 0; i < 3; ++i) {
+    if (trailCount == kPuffPhase[i]) continue;
+    // Age of the puff in frames since it was laid.
+    const int age = (trailCount - kPuffPhase[i] + 12) % 12;
+    DrawRotaGraph(Trunc(trailX[i] - scrollX), Trunc(trailY[i] - scrollY), 1.0 - age / 50.0, 0.0,
+                  smokeImage, TRUE, FALSE);
+  }
+}
+
+int Enemy::Draw() {
+  if (pattern == 230) DrawSmokeTrail();
+  if (dimmed == 1) SetDrawBright(80, 80, 80);
+  const float sx = x - scrollX;
+  const float sy = y - scrollY;
+  const bool inside = sx >= 60 && sx <= 960 && sy >= 100 && sy <= 700;
+  const int handle = image != nullptr ? *image : -1;
+  if (scale == 1) {
+    if (inside) DrawGraph(Trunc(sx), Trunc(sy), handle, TRUE);
+  } else {
+    SetDrawMode(1);
+    if (inside) {
+      const float grow = (scale - 1) * 10;
+      const double drawScale = (stageNo == 50 && kind == 15) ? 1.0 : scale;
+      DrawRotaGraph(Trunc(x + 10 + grow - scrollX), Trunc(y + 10 + grow - scrollY), drawScale, 0.0,
+                    handle, TRUE, FALSE);
+    }
+    SetDrawMode(0);
+  }
+  if (dimmed == 1) SetDrawBright(255, 255, 255);
+  return 0;
+}
+
+// ---- configuration
+
+int Enemy::SetPlayer(Player* p) {
+  player = p;
+  return 0;
+}
+
+// Cells outside the grid are ignored.
+int Enemy::SetBlock(Block* block, int row, int col) {
+  if (row < 0 || row >= rows || col < 0 || col >= cols) return 0;
+  const std::size_t cell = static_cast<std::size_t>(row) * cols + col;
+  if (cell < blocks.size()) blocks[cell] = block;
+  return 0;
+}
+
+int Enemy::SetSpeed(float s) {
+  speed = s;
+  return 0;
+}
+
+int Enemy::SetPattern(int p) {
+  pattern = p;
+  return 0;
+}
+
+int Enemy::SetScale(float s) {
+  scale = s;
+  return 0;
+}
+
+int Enemy::SetDelay(int d) {
+  delay = d;
+  return 0;
+}
+
+int Enemy::SetLegX0(float dx) { legX[0] = dx; return 0; }
+int Enemy::SetLegY0(float dy) { legY[0] = dy; return 0; }
+int Enemy::SetLegX1(float dx) { legX[1] = dx; return 0; }
+int Enemy::SetLegY1(float dy) { legY[1] = dy; return 0; }
+int Enemy::SetLegX2(float dx) { legX[2] = dx; return 0; }
+int Enemy::SetLegY2(float dy) { legY[2] = dy; return 0; }
+int Enemy::SetLegX3(float dx) { legX[3] = dx; return 0; }
+int Enemy::SetLegY3(float dy) { legY[3] = dy; return 0; }
+int Enemy::SetLegX4(float dx) { legX[4] = dx; return 0; }
+int Enemy::SetLegY4(float dy) { legY[4] = dy; return 0; }
+
+void Enemy::SetVisible(int v) { visible = v; }
+void Enemy::SetDimmed(int d) { dimmed = d; }
+
+int Enemy::SetRows(int r) {
+  rows = r;
+  return 0;
+}
+
+int Enemy::SetCols(int c) {
+  cols = c;
+  return 0;
+}
+
+// Indices outside the tables are ignored.
+int Enemy::SetBlackHole(int i, float hx, float hy) {
+  if (i < 0 || i >= 20) return 0;
+  blackHoleX[i] = hx;
+  blackHoleY[i] = hy;
+  return 0;
+}
+
+int Enemy::SetWhiteHole(int i, float hx, float hy) {
+  if (i < 0 || i >= 10) return 0;
+  whiteHoleX[i] = hx;
+  whiteHoleY[i] = hy;
+  return 0;
+}
+
+// ---- queries
+
+float Enemy::GetSpeed() const { return speed; }
+int Enemy::GetPattern() const { return pattern; }
+int Enemy::IsVisible() const { return visible; }
+int Enemy::IsDimmed() const { return dimmed; }

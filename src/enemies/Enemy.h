@@ -1,0 +1,137 @@
+#pragma once
+// A moving ball: configured from its stage row, it waits out its delay, then each
+// frame takes one step of its motion pattern, rebounds off blocks and is drawn.
+// The patterns live in one source per family; Move asks each family in turn.
+
+#include <vector>
+
+#include "objects/Object.h"
+
+class Block;
+class Player;
+
+class Enemy : public Object {
+ public:
+  explicit Enemy(int stageNo);
+  ~Enemy() override;
+
+  // ---- drawing
+  int Draw() override;
+
+  // ---- life cycle and one frame
+  virtual int Reset();
+  virtual int Initialize();
+  virtual int LoadSmokeImage();
+  virtual int Update(int startTime, int now);
+  virtual int ComputePull();
+  virtual int CountDelay();
+  virtual int Move(int startTime, int now);
+  virtual int BounceOffBlocks();
+
+  // ---- configuration
+  virtual int SetPlayer(Player* player);
+  virtual int SetBlock(Block* block, int row, int col);
+  virtual int SetSpeed(float speed);
+  virtual int SetPattern(int pattern);
+  virtual int SetScale(float scale);
+  virtual int SetDelay(int delay);
+  virtual int SetLegX0(float dx);
+  virtual int SetLegY0(float dy);
+  virtual int SetLegX1(float dx);
+  virtual int SetLegY1(float dy);
+  virtual int SetLegX2(float dx);
+  virtual int SetLegY2(float dy);
+  virtual int SetLegX3(float dx);
+  virtual int SetLegY3(float dy);
+  virtual int SetLegX4(float dx);
+  virtual int SetLegY4(float dy);
+  virtual void SetVisible(int visible);
+  virtual void SetDimmed(int dimmed);
+  virtual int SetRows(int rows);
+  virtual int SetCols(int cols);
+  virtual int SetBlackHole(int i, float x, float y);
+  virtual int SetWhiteHole(int i, float x, float y);
+
+  // ---- queries
+  virtual float GetSpeed() const;
+  virtual int GetPattern() const;
+  virtual int IsVisible() const;
+  virtual int IsDimmed() const;
+
+ protected:
+  // ---- pattern families: each takes one step and answers true when it knows `pattern`
+  bool MoveStraightOrCircle(int startTime, int now);  // StraightCirclePatterns.cpp
+  bool MoveWalkedPath(int startTime, int now);        // PathPatterns.cpp
+  bool MoveCurve(int startTime, int now);             // CurvePatterns.cpp
+  bool MoveTimed(int startTime, int now);             // TimedPatterns.cpp
+
+  // ---- the shared walking step of the path patterns (PathPatterns.cpp)
+  // One step of speed s over the n legs (legsX[i], legsY[i]); overshoot runs into the next leg.
+  void WalkLegs(const float* legsX, const float* legsY, int n, float s);
+  // What the current pattern does each time the walk moves on to `newLeg` (wrapped: back to 0).
+  void EnterLeg(int newLeg, bool wrapped);
+
+  // Helpers of each family, defined in that family's source.
+  friend struct StraightCircleSteps;
+  friend struct PathSteps;
+  friend struct CurveSteps;
+  friend struct TimedSteps;
+
+  // ---- shared pieces of the frame
+  void ReturnToStart();
+  bool OutsideField() const;
+  void Rebound();
+  void ReboundHorizontally(float centreX);
+  void ReboundVertically(float centreY);
+  void ReboundByNearerLine(float leftX, float rightX, float topY, float bottomY);
+  bool ScanForBlock(float probeX, float probeY);
+  bool Touches(Block* block) const;
+  Block* BlockAt(int row, int col) const;
+  void DrawSmokeTrail();
+
+  // ---- fields, in the order of the enemy's description
+  float pi = 0.0f;
+  int stageNo = 0;
+  float clock = 0.0f;
+  float startX = 0.0f;
+  float startY = 0.0f;
+  float speed = 0.0f;
+  float baseSpeed = 0.0f;
+  float angle = 0.0f;
+  int pattern = 0;
+  int bounced = 0;
+  int counter = 0;
+  int delayCount = 0;
+  int trailCount = 0;
+  float legX[5] = {};
+  float legY[5] = {};
+  float routeX[40] = {};
+  float routeY[40] = {};
+  int leg = 0;
+  float legDoneX = 0.0f;
+  float legDoneY = 0.0f;
+  float overshootX = 0.0f;
+  float overshootY = 0.0f;
+  float scale = 1.0f;
+  int shrinking = 0;
+  int visible = 0;
+  int dimmed = 0;
+  int delay = 0;
+  int active = 0;
+  float hitBlockX = 0.0f;
+  float hitBlockY = 0.0f;
+  int hitBlockSize = 0;
+  float driftX = 0.0f;
+  float driftY = 0.0f;
+  int rows = 20;
+  int cols = 30;
+  float blackHoleX[20] = {};
+  float blackHoleY[20] = {};
+  float whiteHoleX[10] = {};
+  float whiteHoleY[10] = {};
+  float pullX = 0.0f;
+  float pullY = 0.0f;
+  int smokeImage = -1;
+  Player* player = nullptr;
+  std::vector<Block*> blocks;  // rows x cols, row-major; the blocks are not ours
+};
