@@ -1,4 +1,210 @@
-// Enemies that trace closed curves, waves and spirals, hop, drop or guard.
-#include "enemies/Enemy.h"
+// Enemies that trace closed curves, travelling waves and spirals, and the hop,
+// shake-and-drop and guard patterns.
+#include <cmath>
 
-bool Enemy::MoveCurve(int /*startTime*/, int /*now*/) { return false; }
+#include "enemies/Enemy.h"
+#include "enemies/PatternCatalogue.h"
+#include "objects/Player.h"
+
+namespace {
+
+struct Offset {
+  float x, y;
+};
+
+// ---- closed curves around the start point: offset from the angle
+
+struct Curve;
+using Shape = Offset (*)(float theta, const Curve& curve);
+
+// A group of `count` patterns first, first + stride, ...; member i runs at the phase
+// i × phaseStep × π. The angle is speed × clock / divisor + phase.
+struct Curve {
+  int first;
+  int count;
+  int stride;
+  double phaseStep;
+  double divisor;
+  Shape shape;
+  float a;  // main radius
+  float b;  // epicycloid: radius of the small term
+  float k;  // epicycloid: multiple of the angle in the small term
+};
+
+// Upright figure-eight through the centre.
+Offset Lemniscate(float t, const Curve& c) {
+  const float s = std::sin(t);
+  const float d = s * s + 1.0f;
+  return {c.a * std::cos(t) * s / d, c.a * std::cos(t) / d};
+}
+
+// Cardioid with its cusp at the centre and its body to the right.
+Offset CardioidRight(float t, const Curve& c) {
+  const float r = c.a * (1.0f + std::cos(t));
+  return {r * std::cos(t), r * std::sin(t)};
+}
+
+// Cardioid with its cusp at the centre and its body below.
+Offset CardioidDown(float t, const Curve& c) {
+  const float r = c.a * (1.0f + std::cos(t));
+  return {r * std::sin(t), r * std::cos(t)};
+}
+
+Offset Epicycloid(float t, const Curve& c) {
+  return {c.a * std::cos(t) - c.b * std::cos(c.k * t), c.a * std::sin(t) - c.b * std::sin(c.k * t)};
+}
+
+// Four-leaved rose.
+Offset Rose(float t, const Curve& c) {
+  const float r = c.a * std::sin(2.0f * t);
+  return {r * std::cos(t), r * std::sin(t)};
+}
+
+constexpr Curve kCurves[] = {
+    {500, 2, 10, 1.0, 15, Lemniscate, 70, 0, 0},   // 500, 510
+    {520, 4, 5, 0.5, 30, CardioidRight, 40, 0, 0},  // 520, 525, 530, 535
+    {540, 2, 5, 1.0, 30, CardioidDown, 25, 0, 0},   // 540, 545
+    {550, 5, 1, 0.4, 60, Epicycloid, 84, 14, 6},    // five-pointed stars
+    {555, 5, 1, 0.4, 60, Epicycloid, 48, 8, 6},
+    {560, 5, 1, 0.4, 60, Epicycloid, 120, 20, 6},
+    {570, 2, 5, 1.0, 60, Epicycloid, 30, 6, 5},     // four-pointed star
+    {580, 2, 5, 1.0, 30, Rose, 30, 0, 0},
+};
+
+// ---- travelling waves 610..621: period divisor P and swing A
+
+constexpr int kFirstWave = 610;
+constexpr double kWaveTilt = 0.588;
+constexpr float kWaveP[] = {180, 220, 260, 300, 330, 370, 370, 330, 300, 260, 220, 180};
+constexpr float kWaveA[] = {-60, -60, -60, -60, -58, -50, 50, 58, 60, 60, 60, 60};
+constexpr int kWaveCount = static_cast<int>(sizeof kWaveP / sizeof kWaveP[0]);
+
+// ---- shake and drop: wait until t1, shake until t2, then fall by clock² / d
+
+struct ShakeDrop {
+  int pattern;
+  int t1, t2;
+  double d;
+};
+constexpr ShakeDrop kShakeDrops[] = {{1100, 50, 100, 2000}, {1105, 70, 120, 1500}};
+
+// ---- the guard's zone: it follows the UFO only while the UFO is inside
+constexpr float kGuardLeft = 1530, kGuardRight = 1800, kGuardTop = 655, kGuardBottom = 850;
+constexpr float kGuardDeadBand = 4;
+
+}  // namespace
+
+struct CurveSteps {
+  static double Angle(const Enemy& e, double divisor, double phase) {
+    return static_cast<double>(e.speed) * e.clock / divisor + phase;
+  }
+
+  static bool TraceCurve(Enemy& e) {
+    for (const Curve& c : kCurves) {
+      const int i = (e.pattern - c.first) / c.stride;
+      if (e.pattern < c.first || i >= c.count || (e.pattern - c.first) % c.stride != 0) continue;
+      const float theta = static_cast<float>(Angle(e, c.divisor, i * c.phaseStep * e.pi));
+      const Offset o = c.shape(theta, c);
+      e.x = e.startX + o.x;
+      e.y = e.startY + o.y;
+      return true;
+    }
+    return false;
+  }
+
+  static void WavyFall(Enemy& e) {
+    e.x = e.startX + 20.0f * std::cos(static_cast<float>(e.clock * static_cast<double>(e.speed) / 20.0));
+    e.y += e.speed;
+  }
+
+  // Runs along a tilted line through the start (distance in legDoneX) and swings across it (legDoneY).
+  static void Wave(Enemy& e) {
+    const int i = e.pattern - kFirstWave;
+    e.legDoneX += e.speed;
+    const float phase = static_cast<float>(e.clock * static_cast<double>(e.speed) / kWaveP[i]);
+    e.legDoneY = kWaveA[i] * std::sin(phase);
+    const double c = std::cos(kWaveTilt);
+    const double s = std::sin(kWaveTilt);
+    e.x = static_cast<float>(e.startX + c * e.legDoneX - s * e.legDoneY);
+    e.y = static_cast<float>(e.startY + s * e.legDoneX + c * e.legDoneY);
+  }
+
+  // Spirals out from the start, displaced toward the nearest black hole.
+  static void Spiral(Enemy& e) {
+    e.ComputePull();
+    double theta = 0;
+    double r = 0;
+    if (e.pattern == 661) {
+      theta = Angle(e, 30, 0);
+      r = static_cast<double>(e.speed) * 10 * e.clock / 30;
+    } else {
+      theta = Angle(e, 30, (e.pattern - 661) * 2 * static_cast<double>(e.pi) / 5);
+      r = 6 * theta;
+    }
+    const float t = static_cast<float>(theta);
+    e.x = static_cast<float>(e.startX + r * std::cos(t) + e.pullX);
+    e.y = static_cast<float>(e.startY + r * std::sin(t) + e.pullY);
+  }
+
+  static void Hop(Enemy& e) {
+    const double c = e.clock;
+    e.y = static_cast<float>(e.y + e.speed * c / 30 - c * c / 1800);
+  }
+
+  static void ShakeAndDrop(Enemy& e, const ShakeDrop& p) {
+    if (e.counter >= p.t2) {
+      const double c = e.clock;
+      e.y = static_cast<float>(e.y + c * c / p.d);
+    } else if (e.counter >= p.t1) {
+      e.x += e.counter % 10 < 5 ? 1.0f : -1.0f;
+    }
+    e.counter += 1;
+  }
+
+  // Follows the UFO's x while the UFO is inside the guarded zone.
+  static void Guard(Enemy& e) {
+    e.speed = std::fabs(e.speed);
+    if (e.player == nullptr) return;
+    const float px = e.player->GetX();
+    const float py = e.player->GetY();
+    const bool inZone = px >= kGuardLeft && px + e.player->GetSize() <= kGuardRight && py >= kGuardTop && py <= kGuardBottom;
+    if (!inZone) return;
+    if (px > e.x + kGuardDeadBand) {
+      e.x += e.speed;
+    } else if (px < e.x - kGuardDeadBand) {
+      e.x -= e.speed;
+    }
+  }
+};
+
+bool Enemy::MoveCurve(int /*startTime*/, int /*now*/) {
+  if (FamilyOf(pattern) != PatternFamily::Curve) return false;
+  if (CurveSteps::TraceCurve(*this)) return true;
+  if (pattern >= kFirstWave && pattern < kFirstWave + kWaveCount) {
+    CurveSteps::Wave(*this);
+    return true;
+  }
+  if (pattern >= 661 && pattern <= 665) {
+    CurveSteps::Spiral(*this);
+    return true;
+  }
+  for (const ShakeDrop& p : kShakeDrops) {
+    if (pattern == p.pattern) {
+      CurveSteps::ShakeAndDrop(*this, p);
+      return true;
+    }
+  }
+  switch (pattern) {
+    case 600:
+      CurveSteps::WavyFall(*this);
+      return true;
+    case 1000:
+      CurveSteps::Hop(*this);
+      return true;
+    case 1500:
+      CurveSteps::Guard(*this);
+      return true;
+    default:
+      return false;
+  }
+}
