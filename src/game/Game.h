@@ -70,6 +70,51 @@ class Game {
   float GetTimeLimit(int stageNumber) const;
 
  private:
+  // ---- stage building and release
+  int LoadStagePictures();
+  int BuildPlayer();
+  int BuildEnemies();
+  int BuildBlocks();
+  int GiveHoles();
+  int ReleaseStageObjects();
+  int ReleaseStagePictures();
+  int ReleaseResources();
+
+  // ---- one frame of play
+  int ColumnWindow(int* first, int* end) const;
+  int RemoveTimedBlocks();
+  int ScanBlocks(int first, int end);
+  int UpdatePlayerStep();
+  int UpdateEnemies();
+  int ScrollBlocks(int first, int end);
+  int HideFarEnemies();
+  int RunClock();
+  int CheckRival();
+  int Retry();
+  int RunClear();
+  int MusicOn() const { return settings[2] == 0; }
+  int EffectsOn() const { return settings[3] == 0; }
+
+  // ---- the block grid and its copies in the player and the enemies
+  int InGrid(int row, int col) const;
+  Block* CellAt(int row, int col) const;
+  int TellBlock(Block* block, int row, int col);
+  int* BlockImageFor(int kind);
+
+  // ---- drawing
+  int DrawBackdrop();
+  int DrawStars();
+  int DrawShootingStars();
+  int DrawHoles();
+  int DrawHud();
+  int DrawEnemies();
+  int DrawBlocks();
+  int DrawSpotlight();
+  int DrawPausePanel();
+  int DrawCharacter();
+  int DrawStartCharacter(int x, int y);
+  int DrawClearCharacter(int x, int y);
+
   int nextScene = 3;
   int nextKind = 0;
   int stage = 0;
@@ -147,4 +192,10 @@ class Game {
   Enemy* enemies[kMaxEnemies] = {};
   std::vector<std::vector<Block*>> blocks;
   Key* key = nullptr;
+
+  // Blocks taken off the grid by the timed removals; the enemies still meet
+  // them, so they live until the stage ends.
+  std::vector<Block*> removedBlocks;
+  // Picture of block or enemy kinds that have none; stays -1.
+  int noImage = -1;
 };

@@ -1,0 +1,236 @@
+// The play screen: backdrop, stars, frame, display, markers, UFO, enemies,
+// blocks, the overlays of single stages, the pause panel and the character.
+#include "enemies/Enemy.h"
+#include "game/Game.h"
+#include "game/Spotlight.h"
+#include "game/TimeDigits.h"
+#include "objects/Block.h"
+#include "objects/Player.h"
+#include "platform/Platform.h"
+#include "stage/Stage.h"
+
+namespace {
+
+constexpr int kScreenWidth = 1024;
+constexpr int kDrawFrameWrap = 10000000;
+constexpr int kShootingCycle = 3000;
+
+// A digit picture, or no picture when the value is not a single digit.
+int Digit(const int (&images)[10], int value) { return value >= 0 && value <= 9 ? images[value] : -1; }
+
+int Behind(int* const* table, int index) {
+  return index >= 0 && index < Game::kStageCount && table[index] ? *table[index] : -1;
+}
+
+}  // namespace
+
+int Game::Draw(int paused) {
+  if (paused == 1) SetDrawBright(50, 50, 50);
+  DrawBackdrop();
+  DrawGraph(stage == 0 ? 0 : 60, stage == 0 ? 0 : 100, frameImage, TRUE);
+  DrawStars();
+  if (stage == 49) DrawHoles();
+  if (stage == 0) {
+    if (player) player->Draw();
+    return 0;
+  }
+  DrawHud();
+  if (stageData) stageData->DrawMarkers();
+  if (player) player->Draw();
+  DrawEnemies();
+  DrawBlocks();
+  if (stage == 47) DrawSpotlight();
+  if (paused >= 1) DrawPausePanel();
+  DrawCharacter();
+  return 0;
+}
+
+int Game::DrawBackdrop() {
+  const int s = backgroundScroll;
+  if (backgroundMirror == 1) {
+    DrawGraph(s, 0, backgroundImage, FALSE);
+    DrawTurnGraph(s - kScreenWidth, 0, backgroundImage, FALSE);
+  } else {
+    DrawTurnGraph(s, 0, backgroundImage, FALSE);
+    DrawGraph(s - kScreenWidth, 0, backgroundImage, FALSE);
+  }
+  backgroundScroll += 1;
+  if (backgroundScroll >= kScreenWidth) {
+    backgroundScroll = 0;
+    backgroundMirror = -backgroundMirror;
+  }
+  return 0;
+}
+
+int Game::DrawStars() {
+  if (drawFrame >= kDrawFrameWrap) drawFrame = 0;
+  const int d = drawFrame;
+  if (d % 10 == 0) {
+    for (int i = 0; i < 3; ++i) {
+      starX[i] = GetRand(900) + 60;
+      starY[i] = GetRand(600) + 100;
+    }
+  }
+  for (int i = 0; i < 3; ++i) DrawGraph(starX[i], starY[i], star1Image, TRUE);
+  if (d % 100 == 0) {
+    starX[3] = GetRand(880) + 70;
+    starY[3] = GetRand(580) + 110;
+  }
+  DrawRotaGraph(starX[3], starY[3], (d % 100) / 100.0, 0, star2Image, TRUE);
+  if (d % kShootingCycle == 0) {
+    starX[4] = GetRand(1);
+    starY[4] = GetRand(600);
+    for (int i = 0; i < 6; ++i) {
+      shootOffsetX[i] = GetRand(100);
+      shootOffsetY[i] = GetRand(100);
+    }
+  }
+  if (d >= kShootingCycle && d % kShootingCycle <= 1000) DrawShootingStars();
+  drawFrame += 1;
+  return 0;
+}
+
+int Game::DrawShootingStars() {
+  const int s = backgroundScroll;
+  for (int i = 0; i < 6; ++i) {
+    const int x = starX[4] == 0 ? shootOffsetX[i] + 2 * s : shootOffsetX[i] + 2 * (500 - s);
+    const double y = starY[4] < 300 ? starY[4] + 0.25 * s + shootOffsetY[i]
+                                    : starY[4] - 0.25 * s + shootOffsetY[i];
+    if (x < 60 || x > 960 || y < 100 || y > 700) continue;
+    DrawRotaGraph(x, static_cast<int>(y), 0.5 + 0.5 * i / 6, (i + 1) * s / 60.0,
+                  shootingStarImages[i], TRUE);
+  }
+  return 0;
+}
+
+int Game::DrawHoles() {
+  if (player == nullptr) return 0;
+  const float sx = player->GetScrollX();
+  const float sy = player->GetScrollY();
+  for (int i = 0; i < 20; ++i)
+    DrawGraph(static_cast<int>(blackHoleX[i] - 25 - sx), static_cast<int>(blackHoleY[i] - 25 - sy),
+              blackHoleImage, TRUE);
+  for (int i = 0; i < 10; ++i)
+    DrawGraph(static_cast<int>(whiteHoleX[i] - 25 - sx), static_cast<int>(whiteHoleY[i] - 25 - sy),
+              whiteHoleImage, TRUE);
+  return 0;
+}
+
+int Game::DrawHud() {
+  DrawGraph(20, 10, stageLabelImage, TRUE);
+  if (stage < 10) {
+    DrawGraph(232, 10, Digit(stageDigitImages, stage), TRUE);
+  } else {
+    DrawGraph(232, 10, Digit(stageDigitImages, stage / 10), TRUE);
+    DrawGraph(275, 10, Digit(stageDigitImages, stage % 10), TRUE);
+  }
+  DrawGraph(350, 35, Behind(stageNameImages, stage - 1), TRUE);
+  DrawGraph(740, 724, noteImage, TRUE);
+  DrawGraph(760, 724, Behind(songNameImages, stage - 1), TRUE);
+  if (GetTimeLimit(stage) <= 0) return 0;
+  DrawGraph(718, 27, clockImage, TRUE);
+  const TimeDigits t = TimeDigits::Of(remaining);
+  DrawGraph(775, 17, Digit(timeDigitImages, t.hundreds), TRUE);
+  DrawGraph(820, 17, Digit(timeDigitImages, t.tens), TRUE);
+  DrawGraph(865, 17, Digit(timeDigitImages, t.units), TRUE);
+  DrawGraph(912, 67, pointImage, TRUE);
+  DrawGraph(930, 17, Digit(timeDigitImages, t.tenths), TRUE);
+  return 0;
+}
+
+int Game::DrawEnemies() {
+  for (Enemy* enemy : enemies)
+    if (enemy && (enemy->IsVisible() == 1 || enemy->IsDimmed() == 1)) enemy->Draw();
+  return 0;
+}
+
+int Game::DrawBlocks() {
+  int first = 0;
+  int end = 0;
+  ColumnWindow(&first, &end);
+  if (stage == 50 && player) {
+    const int c = static_cast<int>(player->GetX() - 60) / 30;
+    end = c + 40 + 1 < cols ? c + 40 + 1 : cols;  // stage 50 also draws column c + 40
+  }
+  for (int i = 0; i < rows; ++i)
+    for (int j = first; j < end; ++j)
+      if (Block* block = CellAt(i, j)) block->Draw();
+  return 0;
+}
+
+int Game::DrawSpotlight() {
+  if (player == nullptr) return 0;
+  const double cx = player->GetX() + 7.5 - player->GetScrollX();
+  const double cy = player->GetY() + 7.5 - player->GetScrollY();
+  const Spotlight s = Spotlight::Around(cx, cy);
+  // The previous frame's part goes before the next is cut.
+  DeleteGraph(maskPartImage);
+  maskPartImage = -1;
+  if (s.width > 0 && s.height > 0)
+    maskPartImage = DerivationGraph(s.cutLeft, s.cutTop, s.width, s.height, maskImage);
+  DrawGraph(s.left, s.top, maskPartImage, TRUE);
+  const int bottom = s.top + s.height;
+  DrawBox(60, 100, 960, s.top, black, TRUE);
+  DrawBox(60, s.top, s.left, bottom, black, TRUE);
+  DrawBox(s.left + s.width, s.top, 960, bottom, black, TRUE);
+  DrawBox(60, bottom, 960, 700, black, TRUE);
+  return 0;
+}
+
+int Game::DrawPausePanel() {
+  SetDrawBright(255, 255, 255);
+  DrawGraph(320, 250, pauseImage, TRUE);
+  DrawRotaGraph(385, 50 * pauseCursor + 332, 1, pi * cursorSpin / 180, cursorImage, TRUE);
+  cursorSpin += 1;
+  if (cursorSpin >= 360) cursorSpin = 0;
+  if (pauseCursor >= 0 && pauseCursor <= 2)
+    DrawGraph(410, 50 * pauseCursor + 310, highlightImages[pauseCursor], TRUE);
+  return 0;
+}
+
+int Game::DrawCharacter() {
+  if (player == nullptr) return 0;
+  const int x = static_cast<int>(player->GetX() - player->GetScrollX() + 10);
+  const int y = static_cast<int>(player->GetY() - player->GetScrollY());
+  if (countdown < 70) return DrawStartCharacter(x, y);
+  if (result == 1) return DrawClearCharacter(x, y);
+  return 0;
+}
+
+int Game::DrawStartCharacter(int x, int y) {
+  const int c = countdown;
+  if (c < 30) return DrawRotaGraph(x, y, 1, 0, startImages[0], TRUE);
+  // From the grid's first column the character looks right, from its last
+  // column left (mirrored); anywhere else it keeps facing the player.
+  const int turned = c < 35 ? startImages[1] : startImages[2];
+  int image = startImages[0];
+  int mirror = FALSE;
+  if (player->GetX() < 90) {
+    image = turned;
+  } else if (player->GetX() > (cols + 1) * 30) {
+    image = turned;
+    mirror = TRUE;
+  }
+  const double scale = c < 50 ? 1.0 : 1.0 - (c - 50) / 20.0;
+  DrawRotaGraph(x, y, scale, 0, image, TRUE, mirror);
+  if (c >= 50) DrawRotaGraph(x, y, scale, 0, flashImage, TRUE);
+  return 0;
+}
+
+int Game::DrawClearCharacter(int x, int y) {
+  const int k = clearFrames;
+  if (k < 20) return DrawRotaGraph(x, y, k / 20.0, 0, clearImages[0], TRUE);
+  if (clearVariant == 1) return DrawRotaGraph(x, y, 1, 0, clearImages[k < 60 ? 0 : 3], TRUE);
+  const int jump = clearVariant == 0 ? clearImages[2] : clearImages[4];
+  const int m = k % 150;
+  int image = clearImages[0];
+  int raise = 0;
+  if ((m >= 30 && m < 40) || (m >= 50 && m < 60) || (m >= 70 && m < 80) || (m >= 90 && m < 100)) {
+    image = clearImages[1];
+    raise = 15;
+  } else if ((m >= 40 && m < 50) || (m >= 80 && m < 90)) {
+    image = jump;
+    raise = 30;
+  }
+  return DrawRotaGraph(x, y - raise, 1, 0, image, TRUE);
+}

@@ -1,0 +1,320 @@
+// One frame of play, the pause screen, the stage music and the scroll.
+#include <cstdio>
+
+#include "enemies/Enemy.h"
+#include "game/Game.h"
+#include "game/SaveFile.h"
+#include "objects/Block.h"
+#include "objects/Player.h"
+#include "platform/Platform.h"
+#include "stage/Stage.h"
+
+namespace {
+
+constexpr int kStartFrames = 70;
+constexpr int kClockStartFrame = 69;
+constexpr int kFrameCap = 100000;
+constexpr int kClearWait = 100;
+constexpr int kWindowHalf = 40;  // columns handled on each side of the UFO on stage 50
+
+// Blocks that leave the grid at a fixed play frame; kind -1 takes every block.
+struct TimedRemoval {
+  int stage;
+  int frame;
+  int kind;
+};
+constexpr TimedRemoval kTimedRemovals[] = {
+    {24, 800, 3}, {25, 150, 3}, {29, 430, 3}, {30, 430, -1}, {45, 800, 7}};
+
+#if __has_include("app/Key.h")
+#include "app/Key.h"
+int PadCount(Key* key, int which) {
+  if (key == nullptr) return 0;
+  const int index = which == 0 ? key->GetDownPad() : which == 1 ? key->GetUpPad() : key->GetEnterPad();
+  return key->CheckStatePad(index);
+}
+#else
+int PadCount(Key*, int) { return 0; }
+#endif
+constexpr int kDown = 0, kUp = 1, kEnter = 2;
+
+// A held menu input acts on its first frame and then every tenth from the 30th.
+bool Repeats(int count) { return count == 1 || (count >= 30 && count % 10 == 0); }
+
+}  // namespace
+
+int Game::Update() {
+  if (player == nullptr) return 0;
+  if (stage == 0) {
+    player->Update();
+    return 0;
+  }
+  if (musicStarted == 0 && MusicOn()) PlayMusic();
+  if (countdown < kStartFrames) {
+    ApplyScroll();
+    countdown += 1;
+    if (countdown == kClockStartFrame) startTime = static_cast<float>(GetNowCount());
+    return 0;
+  }
+  int first = 0;
+  int end = 0;
+  ColumnWindow(&first, &end);
+  if (updateFrame < kFrameCap) updateFrame += 1;
+  RemoveTimedBlocks();
+  ScanBlocks(first, end);
+  UpdatePlayerStep();
+  UpdateEnemies();
+  ScrollBlocks(first, end);
+  if (stage == 36) HideFarEnemies();
+  RunClock();
+  if (stage == 46) CheckRival();
+  if (result == -1) return Retry();
+  if (result == 1) return RunClear();
+  return 0;
+}
+
+int Game::ColumnWindow(int* first, int* end) const {
+  *first = 0;
+  *end = cols;
+  if (stage == 50 && player) {
+    const int c = static_cast<int>(player->GetX() - 60) / 30;
+    *first = c - kWindowHalf;
+    *end = c + kWindowHalf;
+  }
+  if (*first < 0) *first = 0;
+  if (*end > cols) *end = cols;
+  return 0;
+}
+
+int Game::RemoveTimedBlocks() {
+  for (const TimedRemoval& removal : kTimedRemovals) {
+    if (removal.stage != stage || removal.frame != updateFrame) continue;
+    for (int i = 0; i < rows; ++i) {
+      for (int j = 0; j < cols; ++j) {
+        Block* block = CellAt(i, j);
+        if (block == nullptr || (removal.kind >= 0 && block->GetKind() != removal.kind)) continue;
+        // Only the UFO's copy forgets the block: the balls still bounce off it.
+        blocks[i][j] = nullptr;
+        removedBlocks.push_back(block);
+        player->SetBlock(nullptr, i, j);
+      }
+    }
+  }
+  return 0;
+}
+
+int Game::ScanBlocks(int first, int end) {
+  for (int i = 0; i < rows; ++i) {
+    for (int j = first; j < end; ++j) {
+      Block* block = CellAt(i, j);
+      if (block == nullptr) continue;
+      if (stage == 48 && block->GetKind() == 8) {
+        const double dx = player->GetX() + 7.5 - (block->GetX() + 15);
+        const double dy = player->GetY() + 7.5 - (block->GetY() + 15);
+        if (dx * dx + dy * dy < 2025) PushBlock(i, j);
+      }
+      if (movedMark[i][j] == 0 && block->GetSpeed() > 0) MoveBlockCell(i, j);
+    }
+  }
+  return 0;
+}
+
+int Game::UpdatePlayerStep() {
+  tick += 1;
+  const bool moves = stage == 13 ? tick >= 20 : tick >= 30 && result != 1;
+  if (!moves) return 0;
+  result = player->Update();
+  stageData->SetScroll(player->GetScrollX(), player->GetScrollY());
+  tick = 60;
+  return 0;
+}
+
+int Game::UpdateEnemies() {
+  const float now = static_cast<float>(GetNowCount());
+  const bool frozen = stage == 46 && player->GetY() >= 1270;
+  for (Enemy* enemy : enemies) {
+    if (enemy == nullptr) continue;
+    if (!frozen) enemy->Update(static_cast<int>(startTime), static_cast<int>(now));
+    enemy->SetScroll(player->GetScrollX(), player->GetScrollY());
+  }
+  return 0;
+}
+
+int Game::ScrollBlocks(int first, int end) {
+  for (int i = 0; i < rows; ++i) {
+    for (int j = first; j < end; ++j) {
+      Block* block = CellAt(i, j);
+      if (block == nullptr) continue;
+      block->SetScroll(player->GetScrollX(), player->GetScrollY());
+      movedMark[i][j] = 0;
+    }
+  }
+  return 0;
+}
+
+int Game::HideFarEnemies() {
+  const float px = player->GetX();
+  const float py = player->GetY();
+  for (int j = 21; j < 300; ++j) {
+    Enemy* enemy = enemies[j];
+    if (enemy == nullptr) continue;
+    const float ex = enemy->GetX();
+    const float ey = enemy->GetY();
+    if (ex > px + 40 || ex < px - 40 || ey > py + 40 || ey < py - 40) {
+      enemy->SetVisible(0);
+      enemy->SetDimmed(0);
+    }
+  }
+  return 0;
+}
+
+int Game::RunClock() {
+  const float limit = GetTimeLimit(stage);
+  if (result != 0 || limit <= 0) return 0;
+  remaining = limit - (static_cast<float>(GetNowCount()) - startTime) / 1000;
+  if (remaining <= 0) {
+    remaining = 0;
+    result = -1;
+  }
+  return 0;
+}
+
+int Game::CheckRival() {
+  for (int j = 0; j < enemyCount; ++j) {
+    if (enemies[j] == nullptr || enemies[j]->GetKind() != 10) continue;
+    if (enemies[j]->GetY() < 130 && result != 1) result = -1;
+    break;
+  }
+  return 0;
+}
+
+int Game::Retry() {
+  if (EffectsOn()) PlaySoundMem(failSound, DX_PLAYTYPE_BACK, TRUE);
+  if (stage == 47) {
+    const int r = GetRand(8);
+    player->SetHome(static_cast<float>(stageData->GetStartX(r)),
+                    static_cast<float>(stageData->GetStartY(r)));
+  }
+  player->SetX(player->GetHomeX() + 4);
+  player->SetY(player->GetHomeY() + 7);
+  if (stage == 46 || stage == 50)
+    for (int j = 0; j < enemyCount; ++j)
+      if (enemies[j]) enemies[j]->Reset();
+  if (stage == 50) {
+    int first = 0;
+    int end = 0;
+    ColumnWindow(&first, &end);
+    for (int i = 0; i < rows; ++i)
+      for (int j = first; j < end; ++j)
+        if (Block* block = CellAt(i, j)) block->ResetPath();
+  }
+  result = 0;
+  tick = 0;
+  startTime = static_cast<float>(GetNowCount());
+  return 0;
+}
+
+int Game::RunClear() {
+  const SaveFile::Status saved = SaveFile::RecordClear(saveSlot, stage, saveBuffer);
+  if (saved == SaveFile::ReadError) printfDx("read error\n");
+  if (saved == SaveFile::WriteError) printfDx("write error\n");
+  if (saved != SaveFile::Ok) return 0;
+  clearFrames += 1;
+  if (clearFrames <= kClearWait) return 0;
+  if (PadCount(key, kEnter) != 1) return 0;
+  if (MusicOn()) StopMusic();
+  if (stage >= kStageCount) {
+    nextScene = 4;
+    result = 0;
+    return 0;
+  }
+  stage += 1;
+  if (musicStarted == 0 && MusicOn()) PlayMusic();
+  DestroyStage();
+  StartStage();
+  result = 0;
+  return 0;
+}
+
+// ---- pause
+
+int Game::Pause() {
+  if (pausing == 0) {
+    pauseStart = static_cast<float>(GetNowCount());
+    pausing = 1;
+  }
+  if (stage == 0) {
+    nextScene = 0;
+    nextKind = 0;
+    return 2;
+  }
+  const int down = PadCount(key, kDown);
+  const int up = PadCount(key, kUp);
+  const int enter = PadCount(key, kEnter);
+  if (Repeats(down) || Repeats(up)) {
+    pauseCursor += Repeats(down) ? 1 : -1;
+    if (EffectsOn() && cursorSound) PlaySoundMem(*cursorSound, DX_PLAYTYPE_BACK, TRUE);
+  }
+  if (pauseCursor < 0) pauseCursor = 0;
+  if (pauseCursor > 2) pauseCursor = 2;
+  if (enter != 1) return 0;
+  if (EffectsOn() && decideSound) PlaySoundMem(*decideSound, DX_PLAYTYPE_BACK, TRUE);
+  if (pauseCursor == 0) {
+    pausing = 0;
+    pauseEnd = static_cast<float>(GetNowCount());
+    startTime += pauseEnd - pauseStart;
+    return 2;
+  }
+  if (pauseCursor == 1) {
+    nextScene = 0;
+    nextKind = 11;
+    result = 0;
+    if (MusicOn()) StopMusic();
+    return 2;
+  }
+  return 1;
+}
+
+// ---- music and scroll
+
+int Game::PlayMusic() {
+  if (stage < 1 || stage > kStageCount) return 0;
+  char path[64];
+  std::snprintf(path, sizeof path, "data/曲/bgm%d.ogg", songNumbers[stage - 1]);
+  DeleteSoundMem(music);  // never two copies of the stage song
+  music = LoadSoundMem(path, 3, -1);
+  PlaySoundMem(music, DX_PLAYTYPE_LOOP, TRUE);
+  musicStarted = 1;
+  return 0;
+}
+
+int Game::StopMusic() {
+  const bool carriesOn = result == 1 && stage >= 1 && stage < kStageCount &&
+                         songNumbers[stage - 1] == songNumbers[stage];
+  if (carriesOn) return 0;
+  DeleteSoundMem(music);
+  music = -1;
+  musicStarted = 0;
+  return 0;
+}
+
+int Game::ApplyScroll() {
+  if (player == nullptr) return 0;
+  const float sx = player->GetScrollX();
+  const float sy = player->GetScrollY();
+  if (stageData) stageData->SetScroll(sx, sy);
+  for (int j = 0; j < enemyCount; ++j)
+    if (enemies[j]) enemies[j]->SetScroll(sx, sy);
+  int first = 0;
+  int end = 0;
+  ColumnWindow(&first, &end);
+  for (int i = 0; i < rows; ++i) {
+    for (int j = first; j < end; ++j) {
+      Block* block = CellAt(i, j);
+      if (block == nullptr) continue;
+      block->SetScroll(sx, sy);
+      movedMark[i][j] = 0;
+    }
+  }
+  return 0;
+}
