@@ -51,4 +51,10 @@ void SeedRandom(std::uint32_t seed);
 void EnableOffscreenRendering(bool on);
 int SaveScreenPng(const char* path);  // the back buffer as drawn so far; 0 or -1
 
+// ---- helpers for tests
+void CloseWindow();                  // ProcessMessage and ClearDrawScreen fail from now on
+bool IsSoundPlaying(int handle);     // played and not stopped or deleted since
+// Writes a plain width x height PNG (for tests that need a picture file); 0 or -1.
+int WriteTestPng(const char* path, int width, int height);
+
 }  // namespace det

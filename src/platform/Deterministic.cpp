@@ -1,0 +1,96 @@
+#include "platform/Deterministic.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/Machine.h"
+
+using platform::Machine;
+using platform::TheMachine;
+
+namespace det {
+
+void Reset(std::uint32_t seed) {
+  Machine& m = TheMachine();
+  m.pictures.Clear();
+  m.sounds.Clear();
+  platform::CloseDataFiles();
+  m.screen.Close();
+  m.screen.bright[0] = m.screen.bright[1] = m.screen.bright[2] = 255;
+  m.screen.drawMode = 0;
+  m.input.ReleaseAll();
+  m.console.Clear();
+  m.recorder.Clear();
+  m.random.seed(seed);
+  m.title.clear();
+  m.windowed = true;
+  m.width = 1024;
+  m.height = 768;
+  m.initialized = false;
+  m.closed = false;
+  m.offscreenWanted = false;
+  m.virtualClock = 0;
+  m.suspendedMs = 0;
+}
+
+void SetKey(int code, bool down) { TheMachine().input.SetKey(code, down); }
+
+void ReleaseAllKeys() { TheMachine().input.ReleaseAll(); }
+
+void SetPad(int bits) { TheMachine().input.SetPad(bits); }
+
+void AdvanceClock(int ms) {
+  if (ms > 0) TheMachine().virtualClock += ms;
+}
+
+int Clock() { return TheMachine().virtualClock; }
+
+const std::vector<Call>& Calls() { return TheMachine().recorder.Calls(); }
+
+void ClearCalls() { TheMachine().recorder.Clear(); }
+
+std::vector<Call> CallsNamed(const std::string& name) {
+  std::vector<Call> named;
+  for (const Call& call : Calls()) {
+    if (call.name == name) named.push_back(call);
+  }
+  return named;
+}
+
+int LiveGraphCount() { return TheMachine().pictures.LiveCount(); }
+
+int LiveSoundCount() { return TheMachine().sounds.LiveCount(); }
+
+void SeedRandom(std::uint32_t seed) { TheMachine().random.seed(seed); }
+
+void EnableOffscreenRendering(bool on) {
+  Machine& m = TheMachine();
+  m.offscreenWanted = on;
+  m.pictures.DropTextures();
+  if (on && m.initialized) {
+    m.screen.OpenOffscreen(m.width, m.height);
+  } else if (!on) {
+    m.screen.Close();
+  }
+}
+
+int SaveScreenPng(const char* path) { return TheMachine().screen.SavePng(path); }
+
+void CloseWindow() { TheMachine().closed = true; }
+
+bool IsSoundPlaying(int handle) {
+  const platform::Sound* sound = TheMachine().sounds.Find(handle);
+  return sound != nullptr && sound->playing;
+}
+
+int WriteTestPng(const char* path, int width, int height) {
+  if (path == nullptr || width <= 0 || height <= 0) return -1;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface == nullptr) return -1;
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 120, 40, 255));
+  int result = IMG_SavePNG(surface, path) == 0 ? 0 : -1;
+  SDL_FreeSurface(surface);
+  return result;
+}
+
+}  // namespace det

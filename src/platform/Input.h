@@ -1,0 +1,35 @@
+#pragma once
+// Keyboard and joypad state: set by the caller in the deterministic mode, taken
+// from SDL events and the first game controller in the SDL mode.
+
+#include <SDL.h>
+
+namespace platform {
+
+class Input {
+ public:
+  enum class Action { None, ToggleFullScreen };
+
+  void SetKey(int code, bool down);
+  void ReleaseAll();
+  void SetPad(int bits);
+  void FillKeyStates(char* states) const;  // 256 bytes
+  int PadBits() const;
+
+  // SDL mode: one event; F11 and Alt+Enter ask for a full-screen toggle.
+  Action HandleEvent(const SDL_Event& event);
+  void OpenFirstController();
+  void CloseController();
+
+ private:
+  Action HandleKey(const SDL_KeyboardEvent& key, bool down);
+  int ControllerBits() const;
+
+  unsigned char keys[256] = {};
+  int padBits = 0;
+  bool swallowReturn = false;  // the Return of an Alt+Enter stays away from the game
+  SDL_GameController* controller = nullptr;
+  SDL_JoystickID controllerId = -1;
+};
+
+}  // namespace platform

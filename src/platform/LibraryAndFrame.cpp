@@ -1,0 +1,170 @@
+// Library start and end, the window and the frame.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+
+#include <cstdio>
+
+#include "platform/Machine.h"
+#include "platform/Platform.h"
+
+using platform::IsDeterministic;
+using platform::Machine;
+using platform::TheMachine;
+
+namespace {
+
+void OpenAudio(Machine& m) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+      Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    std::fprintf(stderr, "no sound: %s\n", SDL_GetError());
+    return;
+  }
+  Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+  Mix_AllocateChannels(16);
+  m.audioOpen = true;
+}
+
+int StartSdl(Machine& m) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
+    return -1;
+  }
+  m.sdlStarted = true;
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  OpenAudio(m);
+  if (!m.screen.OpenWindow(m.title, !m.windowed, m.width, m.height)) {
+    std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
+    return -1;
+  }
+  m.input.OpenFirstController();
+  return 0;
+}
+
+// Focus lost: no frames, no sound and no clock until the window has it back.
+void Suspend(Machine& m) {
+  Uint32 start = SDL_GetTicks();
+  if (m.audioOpen) {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+  }
+  m.input.ReleaseAll();
+  SDL_Event event;
+  while (SDL_WaitEvent(&event)) {
+    if (event.type == SDL_QUIT) {
+      m.closed = true;
+      break;
+    }
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) break;
+    if (event.type == SDL_CONTROLLERDEVICEADDED || event.type == SDL_CONTROLLERDEVICEREMOVED) {
+      m.input.HandleEvent(event);
+    }
+  }
+  m.suspendedMs += SDL_GetTicks() - start;
+  if (m.audioOpen) {
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+  }
+}
+
+void PumpEvents(Machine& m) {
+  SDL_Event event;
+  while (!m.closed && SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) {
+      m.closed = true;
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+      Suspend(m);
+    } else if (m.input.HandleEvent(event) == platform::Input::Action::ToggleFullScreen) {
+      m.windowed = !m.windowed;
+      m.screen.SetFullScreen(!m.windowed);
+    }
+  }
+}
+
+}  // namespace
+
+int DxLib_Init() {
+  Machine& m = TheMachine();
+  if (m.initialized) return 0;
+  m.closed = false;
+  if (IsDeterministic()) {
+    if (m.offscreenWanted) m.screen.OpenOffscreen(m.width, m.height);
+  } else if (StartSdl(m) != 0) {
+    DxLib_End();
+    return -1;
+  }
+  m.initialized = true;
+  return 0;
+}
+
+int DxLib_End() {
+  Machine& m = TheMachine();
+  m.pictures.Clear();
+  m.sounds.Clear();
+  platform::CloseDataFiles();
+  m.console.CloseFont();
+  m.input.CloseController();
+  m.screen.Close();
+  if (m.audioOpen) {
+    Mix_CloseAudio();
+    Mix_Quit();
+    m.audioOpen = false;
+  }
+  if (m.sdlStarted) {
+    IMG_Quit();
+    SDL_Quit();
+    m.sdlStarted = false;
+  }
+  m.initialized = false;
+  return 0;
+}
+
+int SetMainWindowText(const char* title) {
+  Machine& m = TheMachine();
+  m.title = title == nullptr ? "" : title;
+  m.screen.SetTitle(m.title);
+  platform::Record("SetMainWindowText", {}, m.title);
+  return 0;
+}
+
+int SetWindowIconID(int) { return 0; }  // the window always gets the UFO icon
+
+int ChangeWindowMode(int windowed) {
+  Machine& m = TheMachine();
+  m.windowed = windowed != FALSE;
+  m.screen.SetFullScreen(!m.windowed);
+  platform::Record("ChangeWindowMode", {static_cast<double>(windowed)});
+  return 0;
+}
+
+int SetGraphMode(int width, int height, int, int) {
+  Machine& m = TheMachine();
+  if (m.initialized || width <= 0 || height <= 0) return -1;
+  m.width = width;
+  m.height = height;
+  return 0;
+}
+
+int SetDrawScreen(int) { return TheMachine().initialized ? 0 : -1; }
+
+int ProcessMessage() {
+  Machine& m = TheMachine();
+  if (!IsDeterministic() && m.sdlStarted) PumpEvents(m);
+  return m.closed ? -1 : 0;
+}
+
+int ClearDrawScreen() {
+  Machine& m = TheMachine();
+  platform::Record("ClearDrawScreen", {});
+  m.screen.Clear();
+  return m.closed ? -1 : 0;
+}
+
+int ScreenFlip() {
+  Machine& m = TheMachine();
+  platform::Record("ScreenFlip", {});
+  if (!IsDeterministic()) m.console.Draw(m.screen.Renderer());
+  m.screen.Present();
+  return 0;
+}

@@ -1,0 +1,58 @@
+#include "platform/Machine.h"
+
+#include <utility>
+
+#include "platform/PlatformMode.h"
+
+namespace platform {
+
+Machine& TheMachine() {
+  static Machine machine;
+  return machine;
+}
+
+bool IsDeterministic() { return GetPlatformMode() == PlatformMode::Deterministic; }
+
+void CloseDataFiles() {
+  for (std::FILE*& file : TheMachine().dataFiles) {
+    if (file != nullptr) std::fclose(file);
+    file = nullptr;
+  }
+  TheMachine().dataFiles.clear();
+}
+
+void Record(const char* name, std::vector<double> args, const std::string& text) {
+  if (!IsDeterministic()) return;
+  det::Call call;
+  call.name = name;
+  call.args = std::move(args);
+  call.text = text;
+  TheMachine().recorder.Add(std::move(call));
+}
+
+void RecordPicture(const char* name, std::vector<double> args, int handle) {
+  if (!IsDeterministic()) return;
+  Machine& m = TheMachine();
+  det::Call call;
+  call.name = name;
+  call.args = std::move(args);
+  if (const Picture* picture = m.pictures.Find(handle)) {
+    call.file = m.pictures.SourceOf(handle)->file;
+    call.cell = picture->cell;
+  }
+  for (int i = 0; i < 3; ++i) call.bright[i] = m.screen.bright[i];
+  call.drawMode = m.screen.drawMode;
+  m.recorder.Add(std::move(call));
+}
+
+void RecordSound(const char* name, std::vector<double> args, int handle) {
+  if (!IsDeterministic()) return;
+  Machine& m = TheMachine();
+  det::Call call;
+  call.name = name;
+  call.args = std::move(args);
+  if (const Sound* sound = m.sounds.Find(handle)) call.file = sound->file;
+  m.recorder.Add(std::move(call));
+}
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+// The platform's one set of state, shared by both modes.
+
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/DebugConsole.h"
+#include "platform/Input.h"
+#include "platform/Pictures.h"
+#include "platform/Recorder.h"
+#include "platform/Screen.h"
+#include "platform/Sounds.h"
+
+namespace platform {
+
+struct Machine {
+  Screen screen;  // declared first, so the textures below go before the renderer
+  Pictures pictures;
+  Sounds sounds;
+  Input input;
+  DebugConsole console;
+  Recorder recorder;
+  std::vector<std::FILE*> dataFiles;  // FileRead handles, index + 1
+  std::mt19937 random{1};
+
+  std::string title;
+  bool windowed = true;
+  int width = 1024;
+  int height = 768;
+
+  bool initialized = false;
+  bool closed = false;
+  bool sdlStarted = false;
+  bool audioOpen = false;
+  bool offscreenWanted = false;
+  int virtualClock = 0;
+  std::uint32_t suspendedMs = 0;
+};
+
+Machine& TheMachine();
+bool IsDeterministic();
+
+// Closes every data file handle.
+void CloseDataFiles();
+
+// Records a call in the deterministic mode; does nothing in the SDL mode.
+void Record(const char* name, std::vector<double> args, const std::string& text = "");
+// The same for a call about a picture or sound handle: its file (and cell) go along.
+void RecordPicture(const char* name, std::vector<double> args, int handle);
+void RecordSound(const char* name, std::vector<double> args, int handle);
+
+}  // namespace platform

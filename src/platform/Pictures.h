@@ -1,0 +1,62 @@
+#pragma once
+// Picture handles. A loaded file is one source; LoadDivGraph and DerivationGraph
+// make further handles that show a rectangle of the same source.
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct PictureSource {
+  std::string file;    // the path as the game passed it
+  std::string opened;  // the path actually opened
+  int width = 0;
+  int height = 0;
+  SDL_Surface* surface = nullptr;  // decoded pixels, only when drawing for real
+  SDL_Texture* texture = nullptr;
+  SDL_Renderer* textureOwner = nullptr;
+  int users = 0;
+};
+
+struct Picture {
+  int source = -1;
+  SDL_Rect rect{0, 0, 0, 0};
+  int cell = -1;
+  bool live = false;
+};
+
+class Pictures {
+ public:
+  Pictures() = default;
+  Pictures(const Pictures&) = delete;
+  Pictures& operator=(const Pictures&) = delete;
+  ~Pictures();
+
+  // `decode` loads the pixels now; otherwise only the size is read.
+  int Load(const char* path, bool decode);
+  int Divide(const char* path, int count, int across, int down, int width, int height, int* handles,
+             bool decode);
+  int Derive(int x, int y, int width, int height, int sourceHandle);
+  int Delete(int handle);
+
+  const Picture* Find(int handle) const;
+  const PictureSource* SourceOf(int handle) const;
+  // The texture to draw `handle` with on `renderer`, decoding the file when needed.
+  SDL_Texture* Texture(int handle, SDL_Renderer* renderer);
+
+  void DropTextures();
+  void Clear();
+  int LiveCount() const;
+
+ private:
+  int OpenSource(const char* path, bool decode);
+  int AddPicture(int source, SDL_Rect rect, int cell);
+  void Release(int source);
+
+  std::vector<PictureSource> sources;
+  std::vector<Picture> pictures;
+};
+
+}  // namespace platform

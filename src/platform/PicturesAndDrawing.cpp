@@ -1,0 +1,137 @@
+// Picture handles and drawing.
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Machine.h"
+#include "platform/Platform.h"
+
+using platform::Machine;
+using platform::TheMachine;
+
+namespace {
+
+constexpr double kRadiansToDegrees = 180.0 / 3.14159265358979323846;
+
+// Pixels are decoded at load time only when a real window shows them; tools
+// that draw offscreen decode on first use.
+bool DecodeAtLoad() { return !platform::IsDeterministic(); }
+
+void Draw(int handle, SDL_FRect target, double degrees, bool mirror, int transparent) {
+  Machine& m = TheMachine();
+  if (!m.screen.IsOpen()) return;
+  const platform::Picture* picture = m.pictures.Find(handle);
+  if (picture == nullptr) return;
+  SDL_Texture* texture = m.pictures.Texture(handle, m.screen.Renderer());
+  m.screen.DrawTexture(texture, picture->rect, target, degrees, mirror, transparent != FALSE);
+}
+
+SDL_FRect PictureAt(int handle, int x, int y) {
+  const platform::Picture* picture = TheMachine().pictures.Find(handle);
+  float w = picture == nullptr ? 0.0f : static_cast<float>(picture->rect.w);
+  float h = picture == nullptr ? 0.0f : static_cast<float>(picture->rect.h);
+  return SDL_FRect{static_cast<float>(x), static_cast<float>(y), w, h};
+}
+
+}  // namespace
+
+int LoadGraph(const char* path, int) {
+  int handle = TheMachine().pictures.Load(path, DecodeAtLoad());
+  platform::Record("LoadGraph", {static_cast<double>(handle)}, path == nullptr ? "" : path);
+  return handle;
+}
+
+int LoadDivGraph(const char* path, int count, int across, int down, int width, int height,
+                 int* handles, int) {
+  int result = TheMachine().pictures.Divide(path, count, across, down, width, height, handles,
+                                            DecodeAtLoad());
+  platform::Record("LoadDivGraph",
+                   {static_cast<double>(count), static_cast<double>(across),
+                    static_cast<double>(down), static_cast<double>(width),
+                    static_cast<double>(height), static_cast<double>(result)},
+                   path == nullptr ? "" : path);
+  return result;
+}
+
+int DerivationGraph(int srcX, int srcY, int width, int height, int srcHandle) {
+  return TheMachine().pictures.Derive(srcX, srcY, width, height, srcHandle);
+}
+
+int DeleteGraph(int handle) {
+  platform::RecordPicture("DeleteGraph", {static_cast<double>(handle)}, handle);
+  return TheMachine().pictures.Delete(handle);
+}
+
+int GetGraphSize(int handle, int* width, int* height) {
+  const platform::Picture* picture = TheMachine().pictures.Find(handle);
+  if (picture == nullptr) return -1;
+  if (width != nullptr) *width = picture->rect.w;
+  if (height != nullptr) *height = picture->rect.h;
+  return 0;
+}
+
+int DrawGraph(int x, int y, int handle, int transparent) {
+  platform::RecordPicture("DrawGraph",
+                          {static_cast<double>(x), static_cast<double>(y),
+                           static_cast<double>(handle), static_cast<double>(transparent)},
+                          handle);
+  Draw(handle, PictureAt(handle, x, y), 0.0, false, transparent);
+  return TheMachine().pictures.Find(handle) == nullptr ? -1 : 0;
+}
+
+int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int transparent,
+                  int turn) {
+  platform::RecordPicture("DrawRotaGraph",
+                          {static_cast<double>(x), static_cast<double>(y), scale, angle,
+                           static_cast<double>(handle), static_cast<double>(transparent),
+                           static_cast<double>(turn)},
+                          handle);
+  SDL_FRect target = PictureAt(handle, x, y);
+  target.w = static_cast<float>(target.w * scale);
+  target.h = static_cast<float>(target.h * scale);
+  target.x -= target.w / 2.0f;
+  target.y -= target.h / 2.0f;
+  Draw(handle, target, angle * kRadiansToDegrees, turn != FALSE, transparent);
+  return TheMachine().pictures.Find(handle) == nullptr ? -1 : 0;
+}
+
+int DrawTurnGraph(int x, int y, int handle, int transparent) {
+  platform::RecordPicture("DrawTurnGraph",
+                          {static_cast<double>(x), static_cast<double>(y),
+                           static_cast<double>(handle), static_cast<double>(transparent)},
+                          handle);
+  Draw(handle, PictureAt(handle, x, y), 0.0, true, transparent);
+  return TheMachine().pictures.Find(handle) == nullptr ? -1 : 0;
+}
+
+int DrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int filled) {
+  platform::RecordPicture("DrawBox",
+                          {static_cast<double>(x1), static_cast<double>(y1),
+                           static_cast<double>(x2), static_cast<double>(y2),
+                           static_cast<double>(colour), static_cast<double>(filled)},
+                          -1);
+  SDL_Rect rect{std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)};
+  TheMachine().screen.DrawRect(rect, colour, filled != FALSE);
+  return 0;
+}
+
+int SetDrawBright(int red, int green, int blue) {
+  Machine& m = TheMachine();
+  m.screen.bright[0] = std::clamp(red, 0, 255);
+  m.screen.bright[1] = std::clamp(green, 0, 255);
+  m.screen.bright[2] = std::clamp(blue, 0, 255);
+  platform::Record("SetDrawBright", {static_cast<double>(red), static_cast<double>(green),
+                                     static_cast<double>(blue)});
+  return 0;
+}
+
+int SetDrawMode(int mode) {
+  TheMachine().screen.drawMode = mode == 1 ? 1 : 0;
+  platform::Record("SetDrawMode", {static_cast<double>(mode)});
+  return 0;
+}
+
+unsigned int GetColor(int red, int green, int blue) {
+  auto byte = [](int v) { return static_cast<unsigned int>(std::clamp(v, 0, 255)); };
+  return (byte(red) << 16) | (byte(green) << 8) | byte(blue);
+}

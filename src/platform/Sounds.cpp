@@ -1,0 +1,112 @@
+#include "platform/Sounds.h"
+
+#include <unistd.h>
+
+#include <cstring>
+
+#include "platform/FilePath.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kFirstHandle = 1;
+
+bool IsOgg(const std::string& path) {
+  return path.size() >= 4 && strcasecmp(path.c_str() + path.size() - 4, ".ogg") == 0;
+}
+
+}  // namespace
+
+Sounds::~Sounds() { Clear(); }
+
+int Sounds::Load(const char* path, bool device) {
+  if (path == nullptr) return -1;
+  Sound sound;
+  sound.file = path;
+  std::string opened = ResolvePath(path);
+  if (device) {
+    if (IsOgg(opened)) {
+      sound.music = Mix_LoadMUS(opened.c_str());
+    } else {
+      sound.chunk = Mix_LoadWAV(opened.c_str());
+    }
+    if (sound.music == nullptr && sound.chunk == nullptr) return -1;
+  } else if (access(opened.c_str(), R_OK) != 0) {
+    return -1;
+  }
+  sound.live = true;
+  sounds.push_back(sound);
+  return static_cast<int>(sounds.size()) - 1 + kFirstHandle;
+}
+
+Sound* Sounds::FindLive(int handle) {
+  long index = static_cast<long>(handle) - kFirstHandle;
+  if (index < 0 || index >= static_cast<long>(sounds.size())) return nullptr;
+  return sounds[index].live ? &sounds[index] : nullptr;
+}
+
+const Sound* Sounds::Find(int handle) const {
+  return const_cast<Sounds*>(this)->FindLive(handle);
+}
+
+int Sounds::Play(int handle, bool loop) {
+  Sound* sound = FindLive(handle);
+  if (sound == nullptr) return -1;
+  Halt(*sound);
+  if (sound->music != nullptr) {
+    for (Sound& other : sounds) {
+      if (other.music != nullptr) other.playing = false;
+    }
+    Mix_PlayMusic(sound->music, loop ? -1 : 1);
+    currentMusic = sound->music;
+  } else if (sound->chunk != nullptr) {
+    sound->channel = Mix_PlayChannel(-1, sound->chunk, loop ? -1 : 0);
+  }
+  sound->playing = true;
+  return 0;
+}
+
+void Sounds::Halt(Sound& sound) {
+  if (sound.music != nullptr && sound.music == currentMusic) {
+    Mix_HaltMusic();
+    currentMusic = nullptr;
+  }
+  if (sound.chunk != nullptr && sound.channel >= 0 && Mix_GetChunk(sound.channel) == sound.chunk) {
+    Mix_HaltChannel(sound.channel);
+  }
+  sound.channel = -1;
+  sound.playing = false;
+}
+
+int Sounds::Stop(int handle) {
+  Sound* sound = FindLive(handle);
+  if (sound == nullptr) return -1;
+  Halt(*sound);
+  return 0;
+}
+
+int Sounds::Delete(int handle) {
+  Sound* sound = FindLive(handle);
+  if (sound == nullptr) return -1;
+  Halt(*sound);
+  if (sound->music != nullptr) Mix_FreeMusic(sound->music);
+  if (sound->chunk != nullptr) Mix_FreeChunk(sound->chunk);
+  *sound = Sound{};
+  return 0;
+}
+
+void Sounds::Clear() {
+  for (size_t i = 0; i < sounds.size(); ++i) {
+    if (sounds[i].live) Delete(static_cast<int>(i) + kFirstHandle);
+  }
+  sounds.clear();
+}
+
+int Sounds::LiveCount() const {
+  int live = 0;
+  for (const Sound& sound : sounds) live += sound.live ? 1 : 0;
+  return live;
+}
+
+}  // namespace platform
