@@ -59,6 +59,9 @@ class Game {
   int GetCols() const { return cols; }
   const Block* GetBlockAt(int row, int col) const;
   int GetResult() const { return result; }
+  // What the last Update made of the frame: 0 playing, 1 cleared, -1 missed
+  // (a miss is already undone by the retry when Update returns).
+  int GetFrameResult() const { return frameResult; }
   float GetRemaining() const { return remaining; }
   float GetStartTime() const { return startTime; }
   int GetCountdown() const { return countdown; }
@@ -198,4 +201,5 @@ class Game {
   std::vector<Block*> removedBlocks;
   // Picture of block or enemy kinds that have none; stays -1.
   int noImage = -1;
+  int frameResult = 0;
 };

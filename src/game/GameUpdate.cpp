@@ -1,6 +1,7 @@
 // One frame of play, the pause screen, the stage music and the scroll.
 #include <cstdio>
 
+#include "app/Key.h"
 #include "enemies/Enemy.h"
 #include "game/Game.h"
 #include "game/SaveFile.h"
@@ -26,17 +27,16 @@ struct TimedRemoval {
 constexpr TimedRemoval kTimedRemovals[] = {
     {24, 800, 3}, {25, 150, 3}, {29, 430, 3}, {30, 430, -1}, {45, 800, 7}};
 
-#if __has_include("app/Key.h")
-#include "app/Key.h"
-int PadCount(Key* key, int which) {
+enum class Input { Down, Up, Enter };
+
+// Hold count of one input; 0 without a Key.
+int PadCount(Key* key, Input input) {
   if (key == nullptr) return 0;
-  const int index = which == 0 ? key->GetDownPad() : which == 1 ? key->GetUpPad() : key->GetEnterPad();
+  const int index = input == Input::Down ? key->GetDownPad()
+                    : input == Input::Up ? key->GetUpPad()
+                                         : key->GetEnterPad();
   return key->CheckStatePad(index);
 }
-#else
-int PadCount(Key*, int) { return 0; }
-#endif
-constexpr int kDown = 0, kUp = 1, kEnter = 2;
 
 // A held menu input acts on its first frame and then every tenth from the 30th.
 bool Repeats(int count) { return count == 1 || (count >= 30 && count % 10 == 0); }
@@ -44,6 +44,7 @@ bool Repeats(int count) { return count == 1 || (count >= 30 && count % 10 == 0);
 }  // namespace
 
 int Game::Update() {
+  frameResult = 0;
   if (player == nullptr) return 0;
   if (stage == 0) {
     player->Update();
@@ -68,6 +69,7 @@ int Game::Update() {
   if (stage == 36) HideFarEnemies();
   RunClock();
   if (stage == 46) CheckRival();
+  frameResult = result;
   if (result == -1) return Retry();
   if (result == 1) return RunClear();
   return 0;
@@ -221,7 +223,7 @@ int Game::RunClear() {
   if (saved != SaveFile::Ok) return 0;
   clearFrames += 1;
   if (clearFrames <= kClearWait) return 0;
-  if (PadCount(key, kEnter) != 1) return 0;
+  if (PadCount(key, Input::Enter) != 1) return 0;
   if (MusicOn()) StopMusic();
   if (stage >= kStageCount) {
     nextScene = 4;
@@ -248,9 +250,9 @@ int Game::Pause() {
     nextKind = 0;
     return 2;
   }
-  const int down = PadCount(key, kDown);
-  const int up = PadCount(key, kUp);
-  const int enter = PadCount(key, kEnter);
+  const int down = PadCount(key, Input::Down);
+  const int up = PadCount(key, Input::Up);
+  const int enter = PadCount(key, Input::Enter);
   if (Repeats(down) || Repeats(up)) {
     pauseCursor += Repeats(down) ? 1 : -1;
     if (EffectsOn() && cursorSound) PlaySoundMem(*cursorSound, DX_PLAYTYPE_BACK, TRUE);
