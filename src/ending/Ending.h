@@ -29,6 +29,12 @@ class Ending {
   int IsAllCleared() const { return allCleared; }
 
  private:
+  // ---- drawing parts and release
+  void DrawBackground();
+  void DrawMemory(int index);
+  void DrawMemoryNumber(int number, int x, int y, double scale);
+  void ReleaseResources();
+
   int nextScene = 5;
   int musicStarted = 0;
   int frame = 0;

@@ -46,6 +46,33 @@ class Menu {
   int GetSlotClearCount(int slot) const;
 
  private:
+  // ---- shared by the screens
+  void SampleInput();
+  void PlayCursorSound(bool always);
+  void PlayDecideSound(bool always);
+  void MoveCursorVertically(bool soundAlways);
+  void DrawStar(int x, int y, bool wrap);
+  void DrawFace(int step, int end, int evenX, int oddX, int y);
+  void DrawNumber(int number, int x1, int x2, int y, const int (&digits)[10]);
+  void ReleasePictures();
+
+  // ---- the four screens
+  void LoadTitle();
+  int UpdateTitle();
+  void DrawTitle();
+  void LoadLoadScreen();
+  int UpdateLoadScreen();
+  void DrawLoadScreen();
+  void DrawClearCount(int y, int count);
+  void LoadSettings();
+  int UpdateSettings();
+  void DrawSettings();
+  void LoadStageSelect();
+  int UpdateStageSelect();
+  void DrawStageSelect(int lastCleared);
+  void DrawTriangles(int top);
+  void DrawStageRow(int row, int stageNumber);
+
   int nextScene = 1;
   int kind = 0;
   int stage = 1;

@@ -1,0 +1,420 @@
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "menus/Menu.h"
+#include "menus/ScreenFixture.h"
+
+namespace {
+
+constexpr int kDown = KEY_INPUT_DOWN;
+constexpr int kUp = KEY_INPUT_UP;
+constexpr int kRight = KEY_INPUT_RIGHT;
+constexpr int kLeft = KEY_INPUT_LEFT;
+constexpr int kEnter = KEY_INPUT_RETURN;
+
+class MenuTest : public ScreenFixture {
+ protected:
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    LayOutData();
+    WriteInts("state.dat", {1, 1, 0, 0, 0});
+    cursorSound = LoadSoundMem("data/効果音/botan.mp3", 3, -1);
+    decideSound = LoadSoundMem("data/効果音/botan2.mp3", 3, -1);
+    for (int i = 0; i < 50; i++) names[i] = LoadGraph("data/タイトル/star.png", 0);
+  }
+
+  // A fresh screen with every key up.
+  std::unique_ptr<Menu> Build(int kind, int previousResult = 0) {
+    Frame();
+    auto menu = std::make_unique<Menu>(kind);
+    menu->SetKey(&key);
+    menu->Initialize(previousResult);
+    for (int i = 0; i < 50; i++) {
+      menu->SetDifficulty(i, i % 7 + 1);
+      menu->SetStageNameImage(names, i);
+      menu->SetSongNameImage(names, i);
+    }
+    menu->SetSounds(&cursorSound, &decideSound);
+    return menu;
+  }
+
+  int Step(Menu& menu, std::initializer_list<int> down) {
+    Frame(down);
+    return menu.Update();
+  }
+
+  // Press and release, `times` over.
+  void Tap(Menu& menu, int code, int times = 1) {
+    for (int i = 0; i < times; i++) {
+      Step(menu, {code});
+      Step(menu, {});
+    }
+  }
+
+  // The frames (from 1) of a hold on which the cursor sound played.
+  std::vector<int> SoundFramesOfHold(Menu& menu, int code, int frames) {
+    std::vector<int> played;
+    for (int f = 1; f <= frames; f++) {
+      const int before = PlaysOf(cursorSound);
+      Step(menu, {code});
+      if (PlaysOf(cursorSound) > before) played.push_back(f);
+    }
+    return played;
+  }
+
+  int cursorSound = -1;
+  int decideSound = -1;
+  int names[50] = {};
+};
+
+// ---- title
+
+TEST_F(MenuTest, TitleDownRepeatsFrom30AndClampsWithSound) {
+  auto menu = Build(MenuKind::Title);
+  std::vector<int> cursorAt;
+  std::vector<int> played;
+  for (int f = 1; f <= 50; f++) {
+    const int before = PlaysOf(cursorSound);
+    Step(*menu, {kDown});
+    if (PlaysOf(cursorSound) > before) {
+      played.push_back(f);
+      cursorAt.push_back(menu->GetCursor());
+    }
+  }
+  EXPECT_EQ(played, (std::vector<int>{1, 30, 40, 50}));
+  EXPECT_EQ(cursorAt, (std::vector<int>{1, 2, 3, 3}));
+}
+
+TEST_F(MenuTest, TitleDownBeatsUpAndEffectsOffIsSilent) {
+  auto menu = Build(MenuKind::Title);
+  Step(*menu, {kDown, kUp});
+  EXPECT_EQ(menu->GetCursor(), 1);
+
+  WriteInts("state.dat", {1, 1, 0, 1, 0});
+  det::ClearCalls();
+  auto quiet = Build(MenuKind::Title);
+  Tap(*quiet, kDown);
+  Tap(*quiet, kUp);
+  Step(*quiet, {kEnter});
+  EXPECT_TRUE(det::CallsNamed("PlaySoundMem").empty());
+}
+
+TEST_F(MenuTest, TitleEnterActsOnTheRowJustMovedTo) {
+  struct Case {
+    int row, result, nextScene, kind, stage;
+  };
+  for (Case c : {Case{0, 0, 0, MenuKind::LoadScreen, 1}, Case{1, 0, 2, MenuKind::Title, 0},
+                 Case{2, 0, 0, MenuKind::Settings, 1}, Case{3, 1, 1, MenuKind::Title, 1}}) {
+    SCOPED_TRACE(c.row);
+    auto menu = Build(MenuKind::Title);
+    if (c.row > 0) Tap(*menu, kDown, c.row - 1);
+    const int decidesBefore = PlaysOf(decideSound);
+    const int result = c.row > 0 ? Step(*menu, {kDown, kEnter}) : Step(*menu, {kEnter});
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(menu->GetNextScene(), c.nextScene);
+    EXPECT_EQ(menu->GetKind(), c.kind);
+    EXPECT_EQ(menu->GetStage(), c.stage);
+    EXPECT_EQ(PlaysOf(decideSound), decidesBefore + 1);
+  }
+}
+
+TEST_F(MenuTest, EnterHeldActsOnlyOnItsFirstFrame) {
+  auto menu = Build(MenuKind::Title);
+  Tap(*menu, kDown, 3);
+  EXPECT_EQ(Step(*menu, {kEnter}), 1);
+  for (int f = 2; f <= 40; f++) EXPECT_EQ(Step(*menu, {kEnter}), 0) << f;
+}
+
+// ---- settings file
+
+TEST_F(MenuTest, MissingOrShortStateFileTakesDefaultsAndStillLoadsPictures) {
+  struct Case {
+    const char* name;
+    std::vector<int> file;  // empty: no file
+    std::vector<int> settings;
+    bool readError;
+  };
+  for (const Case& c : {Case{"missing", {}, {1, 1, 0, 0, 0}, true},
+                        Case{"two values", {0, 0}, {0, 0, 0, 0, 0}, true},
+                        Case{"whole", {0, 1, 1, 1, 0}, {0, 1, 1, 1, 0}, false}}) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove("state.dat");
+    if (!c.file.empty()) WriteInts("state.dat", c.file);
+    det::ClearCalls();
+    auto menu = Build(MenuKind::Title);
+    std::vector<int> settings;
+    for (int i = 0; i < 5; i++) settings.push_back(menu->GetSetting(i));
+    EXPECT_EQ(settings, c.settings);
+    EXPECT_EQ(Printed("read error\n"), c.readError);
+    menu->Draw(0);
+    auto background = DrawsOf("DrawGraph", "タイトル/title.jpg");
+    ASSERT_EQ(background.size(), 1u);
+    EXPECT_GT(background[0].args.at(2), 0);
+  }
+}
+
+// ---- load screen
+
+TEST_F(MenuTest, LoadScreenShowsEachSlotsClearCountFromItsBand) {
+  WriteSave(0, 7);
+  WriteSave(1, 23);
+  WriteSave(2, 50);
+  WriteSave(3, 0, {{4, 2}, {9, -1}});  // neither 2 nor -1 counts as a clear
+  // slot 4 has no file: nothing cleared, and the screen goes on
+  auto menu = Build(MenuKind::LoadScreen);
+  EXPECT_TRUE(Printed("read error\n"));
+  menu->Draw(0);
+  std::set<std::pair<int, int>> cells[5];  // per slot: (x, cell)
+  for (const det::Call& call : DrawsOf("DrawGraph", "ロード/数字.png")) {
+    const int slot = (static_cast<int>(call.args.at(1)) - 205) / 110;
+    ASSERT_GE(slot, 0);
+    ASSERT_LT(slot, 5);
+    cells[slot].insert({static_cast<int>(call.args.at(0)), call.cell});
+  }
+  using Cells = std::set<std::pair<int, int>>;
+  EXPECT_EQ(cells[0], (Cells{{770, 7}}));
+  EXPECT_EQ(cells[1], (Cells{{735, 22}, {770, 23}}));
+  EXPECT_EQ(cells[2], (Cells{{735, 45}, {770, 40}}));
+  EXPECT_EQ(cells[3], (Cells{{770, 0}}));
+  EXPECT_EQ(cells[4], (Cells{{770, 0}}));
+}
+
+TEST_F(MenuTest, LoadScreenEnterOnThirdSlotLeadsToItsStageSelect) {
+  auto menu = Build(MenuKind::LoadScreen);
+  Tap(*menu, kDown, 2);
+  EXPECT_EQ(Step(*menu, {kEnter}), 102);
+  EXPECT_EQ(menu->GetKind(), MenuKind::StageSelect);
+  EXPECT_EQ(menu->GetNextScene(), 0);
+  EXPECT_EQ(menu->GetSelectedSlot(), 2);
+}
+
+TEST_F(MenuTest, LoadScreenUpHeldOnFirstSlotRepeatsTheSoundOnly) {
+  auto menu = Build(MenuKind::LoadScreen);
+  EXPECT_EQ(SoundFramesOfHold(*menu, kUp, 41), (std::vector<int>{1, 30, 40}));
+  EXPECT_EQ(menu->GetCursor(), 0);
+}
+
+// ---- settings screen
+
+TEST_F(MenuTest, SettingsRightAndLeftActOnTheMovedCursor) {
+  struct Case {
+    const char* name;
+    int downTaps;
+    std::vector<std::initializer_list<int>> frames;
+    int cursor;
+    std::vector<int> settings;
+  };
+  for (const Case& c : {
+           Case{"down and right on row 2", 2, {{kDown, kRight}}, 3, {1, 1, 0, 1, 0}},
+           Case{"left on row 0", 0, {{kLeft}}, 0, {0, 1, 0, 0, 0}},
+           Case{"right on row 4 is cancel", 4, {{kRight}}, 4, {1, 1, 0, 0, 1}},
+           Case{"up from cancel resets it", 4, {{kRight}, {}, {kUp}}, 3, {1, 1, 0, 0, 0}},
+           Case{"down and right on row 4", 4, {{kDown, kRight}}, 4, {1, 1, 0, 0, 0}},
+       }) {
+    SCOPED_TRACE(c.name);
+    auto menu = Build(MenuKind::Settings);
+    Tap(*menu, kDown, c.downTaps);
+    for (auto keys : c.frames) Step(*menu, keys);
+    EXPECT_EQ(menu->GetCursor(), c.cursor);
+    std::vector<int> settings;
+    for (int i = 0; i < 5; i++) settings.push_back(menu->GetSetting(i));
+    EXPECT_EQ(settings, c.settings);
+  }
+}
+
+TEST_F(MenuTest, SettingsConfirmWritesStateAndAppliesTheWindowModeCancelDoesNot) {
+  WriteInts("state.dat", {1, 1, 0, 1, 0});  // effects off: this screen sounds anyway
+  auto menu = Build(MenuKind::Settings);
+  Step(*menu, {kLeft});  // full screen
+  Tap(*menu, kDown, 4);
+  Step(*menu, {kEnter});
+  EXPECT_EQ(ReadInts("state.dat"), (std::vector<int>{0, 1, 0, 1, 0}));
+  auto modes = det::CallsNamed("ChangeWindowMode");
+  ASSERT_FALSE(modes.empty());
+  EXPECT_EQ(modes.back().args.at(0), FALSE);
+  EXPECT_EQ(PlaysOf(cursorSound), 4);
+  EXPECT_EQ(PlaysOf(decideSound), 1);
+  EXPECT_EQ(menu->GetKind(), MenuKind::Title);
+  EXPECT_EQ(menu->GetNextScene(), 0);
+
+  det::ClearCalls();
+  auto cancelled = Build(MenuKind::Settings);
+  Step(*cancelled, {kRight});  // window: an edit that cancel drops
+  Tap(*cancelled, kDown, 4);
+  Step(*cancelled, {kRight});
+  Step(*cancelled, {kEnter});
+  EXPECT_EQ(ReadInts("state.dat"), (std::vector<int>{0, 1, 0, 1, 0}));
+  EXPECT_TRUE(det::CallsNamed("ChangeWindowMode").empty());
+  EXPECT_EQ(cancelled->GetNextScene(), 0);
+}
+
+TEST_F(MenuTest, SettingsWriteErrorKeepsTheScreenAndItsEdits) {
+  std::filesystem::remove("state.dat");
+  std::filesystem::create_directories("state.dat/blocked");  // cannot be replaced by a file
+  auto menu = Build(MenuKind::Settings);
+  Step(*menu, {kLeft});
+  Tap(*menu, kDown, 4);
+  det::ClearCalls();
+  EXPECT_EQ(Step(*menu, {kEnter}), 0);
+  EXPECT_TRUE(Printed("write error\n"));
+  EXPECT_TRUE(det::CallsNamed("ChangeWindowMode").empty());
+  EXPECT_EQ(menu->GetNextScene(), 1);
+  EXPECT_EQ(menu->GetKind(), MenuKind::Settings);
+  EXPECT_EQ(menu->GetSetting(0), 0);
+}
+
+// ---- stage select
+
+TEST_F(MenuTest, StageSelectDownRepeatsEvery8AndRightEvery10) {
+  auto down = Build(MenuKind::StageSelect, 100);
+  EXPECT_EQ(SoundFramesOfHold(*down, kDown, 50), (std::vector<int>{1, 32, 40, 48}));
+  EXPECT_EQ(down->GetStage(), 5);
+  auto right = Build(MenuKind::StageSelect, 100);
+  EXPECT_EQ(SoundFramesOfHold(*right, kRight, 50), (std::vector<int>{1, 30, 40, 50}));
+  EXPECT_EQ(right->GetStage(), 41);
+}
+
+TEST_F(MenuTest, StageSelectPageMoves) {
+  struct Case {
+    int from, code, stage, cursor;
+  };
+  for (Case c : {Case{36, kRight, 46, 0}, Case{38, kRight, 48, 2}, Case{45, kRight, 50, 4},
+                 Case{5, kLeft, 1, 0}, Case{23, kLeft, 13, 0}}) {
+    SCOPED_TRACE(c.from);
+    auto menu = Build(MenuKind::StageSelect, 100);
+    Tap(*menu, kDown, c.from - 1);
+    ASSERT_EQ(menu->GetStage(), c.from);
+    Step(*menu, {c.code});
+    EXPECT_EQ(menu->GetStage(), c.stage);
+    EXPECT_EQ(menu->GetCursor(), c.cursor);
+  }
+}
+
+TEST_F(MenuTest, StageSelectDownOnTheLastStageIsSilentAndUpTakesOver) {
+  auto menu = Build(MenuKind::StageSelect, 100);
+  Tap(*menu, kRight, 5);
+  ASSERT_EQ(menu->GetStage(), 50);
+  const int before = PlaysOf(cursorSound);
+  Tap(*menu, kDown);
+  EXPECT_EQ(menu->GetStage(), 50);
+  EXPECT_EQ(PlaysOf(cursorSound), before);
+  Step(*menu, {kDown, kUp});
+  EXPECT_EQ(menu->GetStage(), 49);
+  EXPECT_EQ(menu->GetCursor(), 3);
+}
+
+TEST_F(MenuTest, StageSelectTrianglesShowWhereThePageCanGo) {
+  const float pi = 3.1415925f;
+  struct Case {
+    int downTaps, rightTaps;
+    std::set<std::pair<int, int>> shown;
+  };
+  for (const Case& c : {Case{0, 0, {{505, 750}, {995, 450}}},
+                        Case{0, 5, {{505, 160}, {22, 450}}},
+                        Case{24, 0, {{505, 160}, {505, 750}, {22, 450}, {995, 450}}}}) {
+    auto menu = Build(MenuKind::StageSelect, 100);
+    Tap(*menu, kDown, c.downTaps);
+    Tap(*menu, kRight, c.rightTaps);
+    det::ClearCalls();
+    menu->Draw(0);
+    std::set<std::pair<int, int>> shown;
+    for (const det::Call& call : DrawsOf("DrawRotaGraph", "三角.png")) {
+      const std::pair<int, int> at{static_cast<int>(call.args.at(0)), static_cast<int>(call.args.at(1))};
+      shown.insert(at);
+      const double angle = at == std::pair{505, 160} ? 0.0
+                           : at == std::pair{505, 750} ? pi
+                           : at == std::pair{22, 450}  ? -pi / 2
+                                                       : pi / 2;
+      EXPECT_FLOAT_EQ(static_cast<float>(call.args.at(3)), static_cast<float>(angle));
+    }
+    EXPECT_EQ(shown, c.shown) << "stage " << menu->GetStage();
+  }
+}
+
+TEST_F(MenuTest, StageSelectShowsClearsOfTheSlotAndStartsTheStage) {
+  WriteSave(3, 0, {{0, 1}, {1, 2}, {2, 1}, {49, 1}});
+  auto menu = Build(MenuKind::StageSelect, 103);
+  EXPECT_EQ(menu->IsLastStageCleared(), 1);
+  EXPECT_EQ(menu->IsAllCleared(), 0);
+  EXPECT_EQ(menu->GetClearCount(), 3);
+  menu->Draw(1);
+  std::set<std::string> screenshots;
+  for (const det::Call& call : DrawsOf("DrawGraph", ".jpg")) {
+    if (call.file.find("通常") != std::string::npos) screenshots.insert(call.file);
+  }
+  EXPECT_EQ(screenshots, (std::set<std::string>{"data/スクリーンショット/通常/1.jpg",
+                                                "data/スクリーンショット/通常/3.jpg"}));
+  EXPECT_EQ(DrawsOf("DrawGraph", "クリア印.png").size(), 2u);
+  EXPECT_EQ(DrawsOf("DrawGraph", "のーいめーじ.png").size(), 3u);
+
+  Tap(*menu, kDown, 11);
+  EXPECT_EQ(Step(*menu, {kEnter}), 103);
+  EXPECT_EQ(menu->GetStage(), 12);
+  EXPECT_EQ(menu->GetNextScene(), 2);
+}
+
+TEST_F(MenuTest, StageSelectMissingOrShortSaveCountsAsNotCleared) {
+  struct Case {
+    const char* name;
+    int previousResult;
+    int writtenEntries;  // -1: no file
+    int clears;
+    bool readError;
+  };
+  for (const Case& c : {Case{"missing", 100, -1, 0, true}, Case{"short", 100, 25, 25, false},
+                        Case{"slot out of range", 107, 50, 0, true}}) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove("save1.dat");
+    if (c.writtenEntries >= 0) WriteInts("save1.dat", std::vector<int>(c.writtenEntries, 1));
+    det::ClearCalls();
+    auto menu = Build(MenuKind::StageSelect, c.previousResult);
+    EXPECT_EQ(menu->GetClearCount(), c.clears);
+    EXPECT_EQ(Printed("read error\n"), c.readError);
+    menu->Draw(0);
+    EXPECT_EQ(DrawsOf("DrawGraph", "ステージ選択.jpg").size(), 1u);
+  }
+}
+
+TEST_F(MenuTest, StageSelectFaceRunsTheLongerCycleOnceStage50IsCleared) {
+  struct Case {
+    int lastCleared, draws, cell, x;
+  };
+  // faceTimer starts at 5 and counts one per draw
+  for (Case c : {Case{0, 34, 0, 810}, Case{0, 35, 1, 830}, Case{0, 151, 3, 830}, Case{0, 152, 0, 810},
+                 Case{1, 24, 0, 810}, Case{1, 25, 1, 830}, Case{1, 140, 0, 810}, Case{1, 226, 3, 830},
+                 Case{1, 227, 0, 810}}) {
+    SCOPED_TRACE(testing::Message() << c.lastCleared << " " << c.draws);
+    auto menu = Build(MenuKind::StageSelect, 100);
+    for (int d = 0; d < c.draws; d++) {
+      det::ClearCalls();
+      menu->Draw(c.lastCleared);
+    }
+    auto faces = DrawsOf("DrawGraph", "ロード/顔.png");
+    ASSERT_EQ(faces.size(), 1u);
+    EXPECT_EQ(faces[0].cell, c.cell);
+    EXPECT_EQ(faces[0].args.at(0), c.x);
+  }
+}
+
+// ---- handles
+
+TEST_F(MenuTest, AThousandScreenChangesLeaveNoHandlesBehind) {
+  for (int slot = 0; slot < 5; slot++) WriteSave(slot, 10 * slot);
+  const int graphs = det::LiveGraphCount();
+  const int sounds = det::LiveSoundCount();
+  const int kinds[] = {MenuKind::Title, MenuKind::LoadScreen, MenuKind::StageSelect, MenuKind::Settings};
+  for (int i = 0; i < 1000; i++) {
+    auto menu = Build(kinds[i % 4], 100);
+    if (i < 4) {
+      EXPECT_GT(det::LiveGraphCount(), graphs);
+    }
+    Step(*menu, {});
+    menu->Draw(0);
+    det::ClearCalls();
+  }
+  EXPECT_EQ(det::LiveGraphCount(), graphs);
+  EXPECT_EQ(det::LiveSoundCount(), sounds);
+}
+
+}  // namespace
