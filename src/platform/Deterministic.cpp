@@ -76,6 +76,8 @@ void EnableOffscreenRendering(bool on) {
 
 int SaveScreenPng(const char* path) { return TheMachine().screen.SavePng(path); }
 
+unsigned int ScreenPixel(int x, int y) { return TheMachine().screen.Pixel(x, y); }
+
 void CloseWindow() { TheMachine().closed = true; }
 
 bool IsSoundPlaying(int handle) {
@@ -83,12 +85,16 @@ bool IsSoundPlaying(int handle) {
   return sound != nullptr && sound->playing;
 }
 
-int WriteTestPng(const char* path, int width, int height) {
+int WriteTestPicture(const char* path, int width, int height) {
   if (path == nullptr || width <= 0 || height <= 0) return -1;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface == nullptr) return -1;
-  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 200, 120, 40, 255));
-  int result = IMG_SavePNG(surface, path) == 0 ? 0 : -1;
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0xC8, 0x78, 0x28, 255));
+  SDL_Rect right{width / 2, 0, width - width / 2, height};
+  SDL_FillRect(surface, &right, SDL_MapRGBA(surface->format, 0x28, 0x78, 0xC8, 255));
+  std::string name(path);
+  bool jpeg = name.size() > 4 && name.compare(name.size() - 4, 4, ".jpg") == 0;
+  int result = (jpeg ? IMG_SaveJPG(surface, path, 95) : IMG_SavePNG(surface, path)) == 0 ? 0 : -1;
   SDL_FreeSurface(surface);
   return result;
 }

@@ -50,11 +50,15 @@ void SeedRandom(std::uint32_t seed);
 // ---- offscreen rendering with the software renderer
 void EnableOffscreenRendering(bool on);
 int SaveScreenPng(const char* path);  // the back buffer as drawn so far; 0 or -1
+// The colour 0xRRGGBB of one pixel of the back buffer; 0 when nothing is drawn there.
+unsigned int ScreenPixel(int x, int y);
 
 // ---- helpers for tests
 void CloseWindow();                  // ProcessMessage and ClearDrawScreen fail from now on
 bool IsSoundPlaying(int handle);     // played and not stopped or deleted since
-// Writes a plain width x height PNG (for tests that need a picture file); 0 or -1.
-int WriteTestPng(const char* path, int width, int height);
+// Writes a width x height picture for tests, JPEG when the name ends in ".jpg",
+// else PNG: its left half is 0xC87828, its right half 0x2878C8 (so mirroring
+// shows). 0 or -1.
+int WriteTestPicture(const char* path, int width, int height);
 
 }  // namespace det

@@ -91,6 +91,14 @@ int Screen::SavePng(const char* path) {
   return IMG_SavePNG(offscreen, path) == 0 ? 0 : -1;
 }
 
+unsigned int Screen::Pixel(int x, int y) {
+  if (offscreen == nullptr || x < 0 || y < 0 || x >= offscreen->w || y >= offscreen->h) return 0;
+  SDL_RenderFlush(renderer);
+  const Uint8* row = static_cast<const Uint8*>(offscreen->pixels) + y * offscreen->pitch;
+  Uint32 value = reinterpret_cast<const Uint32*>(row)[x];
+  return value & 0xFFFFFF;  // ARGB8888
+}
+
 void Screen::DrawTexture(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
                          double degrees, bool mirror, bool transparent) {
   if (renderer == nullptr || texture == nullptr) return;

@@ -28,6 +28,7 @@ class Screen {
   void Clear();
   void Present();
   int SavePng(const char* path);
+  unsigned int Pixel(int x, int y);  // offscreen only: 0xRRGGBB
 
   void DrawTexture(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& target,
                    double degrees, bool mirror, bool transparent);

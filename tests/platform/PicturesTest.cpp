@@ -1,0 +1,127 @@
+#include "TempFolder.h"
+
+using PicturesTest = TempFolderTest;
+
+TEST_F(PicturesTest, DivGraphCutsRowMajorAndDrawsAreRecordedWithFileAndCell) {
+  ASSERT_EQ(det::WriteTestPicture("strip.png", 60, 40), 0);
+  int cells[6];
+  ASSERT_EQ(LoadDivGraph("strip.png", 6, 3, 2, 20, 20, cells, 0), 0);
+  det::ClearCalls();
+  DrawGraph(5, 6, cells[4], TRUE);  // row 1, column 1
+  auto draws = det::CallsNamed("DrawGraph");
+  ASSERT_EQ(draws.size(), 1u);
+  EXPECT_EQ(draws[0].file, "strip.png");
+  EXPECT_EQ(draws[0].cell, 4);
+  EXPECT_EQ(draws[0].args, (std::vector<double>{5, 6, static_cast<double>(cells[4]), 1}));
+  int w = 0, h = 0;
+  EXPECT_EQ(GetGraphSize(cells[5], &w, &h), 0);
+  EXPECT_EQ(w, 20);
+  EXPECT_EQ(h, 20);
+}
+
+TEST_F(PicturesTest, FailedLoadsGiveMinusOneAndUsingThemDoesNothing) {
+  ASSERT_EQ(det::WriteTestPicture("small.png", 40, 20), 0);
+  WriteFile("broken.png", "not a picture");
+  int cells[4] = {7, 7, 7, 7};
+  struct Case {
+    const char* what;
+    int result;
+  } cases[] = {
+      {"missing file", LoadGraph("none.png", 0)},
+      {"broken file", LoadGraph("broken.png", 0)},
+      {"grid larger than the picture", LoadDivGraph("small.png", 4, 2, 2, 20, 20, cells, 0)},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.result, -1) << c.what;
+  for (int cell : cells) EXPECT_EQ(cell, -1);
+  EXPECT_EQ(DrawGraph(0, 0, -1, TRUE), -1);
+  EXPECT_EQ(DrawRotaGraph(0, 0, 1.0, 0.0, -1, TRUE, FALSE), -1);
+  EXPECT_EQ(DeleteGraph(-1), -1);
+  EXPECT_EQ(det::LiveGraphCount(), 0);
+}
+
+TEST_F(PicturesTest, SizesComeFromPngAndJpegHeaders) {
+  struct Case {
+    const char* file;
+    int width, height;
+  } cases[] = {{"a.png", 33, 7}, {"b.jpg", 90, 90}, {"c.jpg", 1024, 768}};
+  for (const Case& c : cases) {
+    ASSERT_EQ(det::WriteTestPicture(c.file, c.width, c.height), 0) << c.file;
+    int w = 0, h = 0;
+    EXPECT_EQ(GetGraphSize(LoadGraph(c.file, 0), &w, &h), 0) << c.file;
+    EXPECT_EQ(w, c.width) << c.file;
+    EXPECT_EQ(h, c.height) << c.file;
+  }
+}
+
+TEST_F(PicturesTest, HandlesAreNeverZeroAndDeletingReleasesThem) {
+  ASSERT_EQ(det::WriteTestPicture("a.png", 10, 10), 0);
+  int first = LoadGraph("a.png", 0);
+  int part = DerivationGraph(2, 2, 4, 4, first);
+  EXPECT_GT(first, 0);
+  EXPECT_GT(part, 0);
+  EXPECT_EQ(det::LiveGraphCount(), 2);
+  EXPECT_EQ(DeleteGraph(first), 0);
+  EXPECT_EQ(DeleteGraph(first), -1);
+  EXPECT_EQ(det::LiveGraphCount(), 1);
+  EXPECT_EQ(DerivationGraph(8, 8, 4, 4, part), -1);  // outside its parent
+}
+
+TEST_F(PicturesTest, JapaneseNameFallsBackToCodePage932OnDisk) {
+  std::string legacy = "data/\x8B\xC8/fps.png";  // "曲" in code page 932
+  std::filesystem::create_directories("data/\x8B\xC8");
+  ASSERT_EQ(det::WriteTestPicture(legacy.c_str(), 8, 4), 0);
+  EXPECT_GT(LoadGraph("data/曲/fps.png", 0), 0);
+  WriteFile("data/\x8B\xC8/t.csv", "1,");
+  int file = FileRead_open("data/曲/t.csv", 0);
+  ASSERT_NE(file, 0);
+  EXPECT_EQ(FileRead_getc(file), '1');
+  FileRead_close(file);
+}
+
+class OffscreenTest : public TempFolderTest {
+ protected:
+  void SetUp() override {
+    TempFolderTest::SetUp();
+    det::EnableOffscreenRendering(true);
+    ASSERT_EQ(det::WriteTestPicture("two.png", 20, 10), 0);
+    picture = LoadGraph("two.png", 0);
+    ASSERT_GT(picture, 0);
+    ClearDrawScreen();
+  }
+  int picture = -1;
+};
+
+constexpr unsigned kLeftColour = 0xC87828;
+constexpr unsigned kRightColour = 0x2878C8;
+
+TEST_F(OffscreenTest, DrawsPlainMirroredAndRotatedAroundTheCentre) {
+  DrawGraph(100, 100, picture, FALSE);
+  DrawTurnGraph(200, 100, picture, FALSE);
+  DrawRotaGraph(300, 300, 2.0, 3.14159265358979 / 2, picture, FALSE, FALSE);
+  EXPECT_EQ(det::ScreenPixel(102, 105), kLeftColour);
+  EXPECT_EQ(det::ScreenPixel(117, 105), kRightColour);
+  EXPECT_EQ(det::ScreenPixel(202, 105), kRightColour);
+  EXPECT_EQ(det::ScreenPixel(217, 105), kLeftColour);
+  // 40 x 20 turned a quarter clockwise about (300, 300): left half now on top.
+  EXPECT_EQ(det::ScreenPixel(300, 285), kLeftColour);
+  EXPECT_EQ(det::ScreenPixel(300, 315), kRightColour);
+  EXPECT_EQ(det::ScreenPixel(285, 300), 0u);
+  EXPECT_EQ(det::ScreenPixel(99, 99), 0u);
+}
+
+TEST_F(OffscreenTest, BrightnessDarkensLaterDrawsAndBoxesAreFilled) {
+  SetDrawBright(128, 128, 128);
+  DrawGraph(0, 0, picture, FALSE);
+  SetDrawBright(255, 255, 255);
+  DrawBox(50, 50, 60, 60, GetColor(255, 0, 0), TRUE);
+  unsigned dim = det::ScreenPixel(1, 1);
+  EXPECT_NEAR((dim >> 16) & 0xFF, 0xC8 * 128 / 255, 2);
+  EXPECT_EQ(det::ScreenPixel(55, 55), 0xFF0000u);
+  EXPECT_EQ(det::ScreenPixel(60, 60), 0u);  // the far corner is outside
+  EXPECT_EQ(det::SaveScreenPng("shot.png"), 0);
+  int shot = LoadGraph("shot.png", 0);
+  int w = 0, h = 0;
+  GetGraphSize(shot, &w, &h);
+  EXPECT_EQ(w, 1024);
+  EXPECT_EQ(h, 768);
+}
