@@ -3,7 +3,6 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
-#include <type_traits>
 
 #include "platform/Platform.h"
 #include "stage/FileBytes.h"
@@ -26,6 +25,11 @@ int CellCorner(int index, int origin) {
 }
 
 bool InTable(int i, int size) { return i >= 0 && i < size; }
+
+template <typename T>
+T CellOf(const Grid<T>& grid, int r, int c) {
+  return grid.Contains(r, c) ? grid.At(r, c) : T{};
+}
 
 int ReadFile(const char* pattern, int stageNo, Stage& stage, int (Stage::*read)(ByteSource&)) {
   char path[96];
@@ -54,13 +58,12 @@ int Stage::SizeGrids() {
     rows = 40;
     cols = stageNo < 50 ? 60 : 930;
   }
-  auto size = [this](auto& grid) { grid.assign(rows, typename std::decay_t<decltype(grid)>::value_type(cols)); };
-  size(blockKind);
-  size(blockPresent);
-  size(blockSpeed);
+  blockKind.Resize(rows, cols);
+  blockPresent.Resize(rows, cols);
+  blockSpeed.Resize(rows, cols);
   for (int k = 0; k < kLegCount; ++k) {
-    size(blockLegX[k]);
-    size(blockLegY[k]);
+    blockLegX[k].Resize(rows, cols);
+    blockLegY[k].Resize(rows, cols);
   }
   return 0;
 }
@@ -148,18 +151,18 @@ void Stage::StoreBlock(const Record& record) {
   const int c = record.AsInt(1);
   const int r = record.AsInt(2);
   if (!InGrid(r, c)) return;
-  blockKind[r][c] = record.AsInt(0);
-  blockPresent[r][c] = 1;
-  blockSpeed[r][c] = record.AsFloat(3);
+  blockKind.At(r, c) = record.AsInt(0);
+  blockPresent.At(r, c) = 1;
+  blockSpeed.At(r, c) = record.AsFloat(3);
   for (int k = 0; k < kLegCount; ++k) {
-    blockLegX[k][r][c] = record.AsFloat(4 + 2 * k);
-    blockLegY[k][r][c] = record.AsFloat(5 + 2 * k);
+    blockLegX[k].At(r, c) = record.AsFloat(4 + 2 * k);
+    blockLegY[k].At(r, c) = record.AsFloat(5 + 2 * k);
   }
 }
 
 bool Stage::InGrid(int r, int c) const {
-  return r >= 0 && c >= 0 && r < static_cast<int>(blockPresent.size()) &&
-         c < static_cast<int>(blockPresent[r].size());
+  // Every grid has the same size.
+  return blockPresent.Contains(r, c);
 }
 
 // ---- drawing
@@ -192,11 +195,6 @@ int Stage::SetScroll(float sx, float sy) {
 const Stage::EnemyRow& Stage::EnemyAt(int j) const {
   static const EnemyRow kEmpty{};
   return InTable(j, kMaxEnemies) ? enemyTable[j] : kEmpty;
-}
-
-template <typename T>
-T Stage::CellOf(const Grid<T>& grid, int r, int c) const {
-  return InGrid(r, c) ? grid[r][c] : T{};
 }
 
 int Stage::GetStageNo() const { return stageNo; }

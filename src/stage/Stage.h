@@ -2,9 +2,8 @@
 // Everything the four stage files say about one stage: grid size, start cells,
 // goal and warp cells, enemy rows and block cells; draws the cell markers.
 
-#include <vector>
-
 #include "stage/ByteSource.h"
+#include "stage/Grid.h"
 #include "stage/Record.h"
 
 class Stage {
@@ -87,9 +86,6 @@ class Stage {
   int SizeGrids();
 
  protected:
-  template <typename T>
-  using Grid = std::vector<std::vector<T>>;
-
   // One row of the enemy table, columns 0 to 16.
   struct EnemyRow {
     int kind = 0;
@@ -130,7 +126,5 @@ class Stage {
   void StoreBlock(const Record& record);
   bool InGrid(int r, int c) const;
   const EnemyRow& EnemyAt(int j) const;
-  template <typename T>
-  T CellOf(const Grid<T>& grid, int r, int c) const;
   void DrawMarker(int cellX, int cellY, int handle) const;
 };

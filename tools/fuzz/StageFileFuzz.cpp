@@ -1,0 +1,92 @@
+// Fuzz target for the stage-file reader. The first byte picks the file kind
+// (bits 0-1) and the stage (bits 2-6); the rest are the file's bytes.
+// Every table and grid is then read back in full, and the first block found
+// is walked along its path and drawn.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "objects/Block.h"
+#include "stage/MemoryBytes.h"
+#include "stage/Stage.h"
+
+namespace {
+
+int StageNumberFor(int selector) {
+  // The large stages cost more per run, so they get fewer runs.
+  switch ((selector >> 2) & 31) {
+    case 30: return 45;
+    case 31: return 50;
+    default: return 1 + ((selector >> 2) & 31);
+  }
+}
+
+void ReadAs(Stage& stage, int kind, ByteSource& bytes) {
+  switch (kind) {
+    case 0: stage.ReadStartBytes(bytes); break;
+    case 1: stage.ReadGoalBytes(bytes); break;
+    case 2: stage.ReadEnemyBytes(bytes); break;
+    default: stage.ReadBlockBytes(bytes); break;
+  }
+}
+
+volatile float sink;
+
+void ReadBackTables(const Stage& stage) {
+  float sum = 0;
+  for (int i = 0; i < Stage::kMaxStarts; ++i) {
+    sum += static_cast<float>(stage.GetStartKind(i) + stage.GetGoalLink(i));
+  }
+  for (int j = 0; j < stage.GetEnemyCount(); ++j) sum += stage.GetEnemyX(j) + stage.GetEnemyLegY4(j);
+  sink = sum;
+}
+
+void WalkFirstBlock(const Stage& stage) {
+  for (int r = 0; r < stage.GetRows(); ++r) {
+    for (int c = 0; c < stage.GetCols(); ++c) {
+      if (stage.GetBlockPresent(r, c) == 0) continue;
+      int picture = 0;
+      Block block;
+      block.SetKind(stage.GetBlockKind(r, c));
+      block.SetCol(c);
+      block.SetRow(r);
+      block.SetSpeed(stage.GetBlockSpeed(r, c));
+      block.SetLegX0(stage.GetBlockLegX0(r, c));
+      block.SetLegY0(stage.GetBlockLegY0(r, c));
+      block.SetLegX1(stage.GetBlockLegX1(r, c));
+      block.SetLegY1(stage.GetBlockLegY1(r, c));
+      block.SetLegX2(stage.GetBlockLegX2(r, c));
+      block.SetLegY2(stage.GetBlockLegY2(r, c));
+      block.SetLegX3(stage.GetBlockLegX3(r, c));
+      block.SetLegY3(stage.GetBlockLegY3(r, c));
+      block.SetLegX4(stage.GetBlockLegX4(r, c));
+      block.SetLegY4(stage.GetBlockLegY4(r, c));
+      block.SetImage(&picture);
+      block.PlaceOnGrid();
+      for (int f = 0; f < 16; ++f) {
+        block.Update();
+        block.Draw();
+      }
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  // Every run starts from a fresh Stage copied over one kept Stage, so its
+  // grids keep their memory: fresh pages cost far more than the reading.
+  static Stage kept(1);
+  const Stage fresh(StageNumberFor(data[0]));
+  kept = fresh;
+  Stage* stage = &kept;
+  stage->SizeGrids();
+  MemoryBytes bytes(data + 1, size - 1);
+  ReadAs(*stage, data[0] & 3, bytes);
+  ReadBackTables(*stage);
+  WalkFirstBlock(*stage);
+  stage->DrawMarkers();
+  return 0;
+}
