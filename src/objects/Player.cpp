@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/Key.h"
 #include "enemies/Enemy.h"
 #include "objects/Block.h"
 #include "platform/Platform.h"
@@ -114,6 +115,14 @@ int Player::CheckGoalCells() {
 int Player::ReadInput() {
   slowFactor = 0.0f;
   right = left = up = down = boost = 0;
+  if (key == nullptr) return 0;
+  auto held = [this](int pad) { return key->CheckStatePad(pad) != 0 ? 1 : 0; };
+  right = held(key->GetRightPad());
+  left = held(key->GetLeftPad());
+  up = held(key->GetUpPad());
+  down = held(key->GetDownPad());
+  boost = held(key->GetZPad());
+  if (held(key->GetXPad()) == 1) slowFactor = 1.0f;
   return 0;
 }
 
@@ -150,9 +159,9 @@ int Player::ComputeVelocity() {
   float best = 1000000.0f;
   int nearest = -1;
   for (int i = 0; i < kBlackHoleCount; ++i) {
-    const float dx = cx - blackHoleX[i];
-    const float dy = cy - blackHoleY[i];
-    const float d = static_cast<float>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
+    const double dx = cx - blackHoleX[i];
+    const double dy = cy - blackHoleY[i];
+    const float d = static_cast<float>(std::sqrt(dx * dx + dy * dy));
     if (d < best) {
       best = d;
       nearest = i;
