@@ -1,0 +1,275 @@
+#include "app/Appli.h"
+
+#include <cstdlib>
+
+#include "app/Fps.h"
+#include "app/Key.h"
+#include "ending/Ending.h"
+#include "game/Game.h"
+#include "menus/Menu.h"
+#include "menus/MenuKind.h"
+#include "platform/Platform.h"
+
+namespace {
+
+constexpr int kStages = 50;
+constexpr int kSettings = 5;
+constexpr int kSlotBase = 100;  // a menu result of 100 + slot carries the chosen save slot
+
+}  // namespace
+
+Appli::Appli()
+    : previousKind(0), scene(0), kind(0), stage(0), paused(0), quit(0), lastMenuResult(0),
+      musicPlaying(0), songNumbers{}, difficulties{}, settings{}, lastStageCleared(0),
+      stageNameImages{}, songNameImages{}, titleMusic(0), selectMusic(0), cursorSound(0),
+      decideSound(0), menu(nullptr), game(nullptr), ending(nullptr), key(nullptr), fps(nullptr) {}
+
+Appli::~Appli() {
+  delete menu;
+  delete game;
+  delete ending;
+  delete key;
+  delete fps;
+  DxLib_End();
+}
+
+int Appli::Initialize() {
+  SetMainWindowText("Lumivane体験版");
+  ChangeWindowMode(TRUE);
+  SetGraphMode(1024, 768, 32, 60);
+  SetWindowIconID(103);
+  if (DxLib_Init() == -1) return -1;
+  if (SetDrawScreen(-2) != 0) return -1;
+  key = new Key();
+  key->Initialize();
+  fps = new Fps();
+  fps->Initialize();
+  LoadResources();
+  return 0;
+}
+
+int Appli::LoadResources() {
+  ReadSongNumbers();
+  ReadDifficulties();
+  LoadDivGraph("data/ステージ選択/ステージ名リスト.png", kStages, 2, 25, 370, 45, stageNameImages, 0);
+  LoadDivGraph("data/ステージ選択/曲名リスト.png", kStages, 2, 25, 270, 30, songNameImages, 0);
+  cursorSound = LoadSoundMem("data/効果音/botan.mp3", 3, -1);
+  decideSound = LoadSoundMem("data/効果音/botan2.mp3", 3, -1);
+  return 0;
+}
+
+int Appli::ReadSongNumbers() {
+  return ReadIntegerCsv("data/ステージ選択/曲番号.csv", songNumbers, kStages);
+}
+
+int Appli::ReadDifficulties() {
+  return ReadIntegerCsv("data/ステージ選択/難易度.csv", difficulties, kStages);
+}
+
+int Appli::ReadIntegerCsv(const char* path, int* table, int count) {
+  int file = FileRead_open(path, 0);
+  if (file == 0) {
+    printfDx("read error\n");
+    return 0;
+  }
+  for (int entry = 0;; ++entry) {
+    char field[6] = {};
+    int length = 0;
+    for (;;) {
+      int c = FileRead_getc(file);
+      if (c == -1 || c == 0xFF) {  // the end: an unfinished field is dropped
+        FileRead_close(file);
+        return 0;
+      }
+      if (c == ',' || c == '\n') break;
+      field[length++] = static_cast<char>(c);
+      if (length == 5) break;
+    }
+    if (entry < count) table[entry] = std::atoi(field);
+  }
+}
+
+int Appli::BeginFrame() {
+  if (ProcessMessage() != 0) return -1;
+  if (ClearDrawScreen() != 0) return -1;
+  key->UpdateKeyboard();
+  key->UpdatePad();
+  return 0;
+}
+
+int Appli::Run() {
+  for (;;) {
+    int result = Step();
+    if (result == kEnded) return 0;
+    if (result == kBadScene) return 1;
+  }
+}
+
+int Appli::Step() {
+  if (BeginFrame() == -1) return kEnded;
+  int escape = key->GetKey(KEY_INPUT_ESCAPE);
+  switch (scene) {
+    case 0: BuildMenu(); break;
+    case 1: RunMenu(escape); break;
+    case 2: BuildGame(); break;
+    case 3: RunGame(escape); break;
+    case 4: BuildEnding(); break;
+    case 5: RunEnding(); break;
+    default: return kBadScene;
+  }
+  if (quit == 1) return kEnded;  // the frame just drawn is not shown
+  fps->Wait();
+  ScreenFlip();
+  return kRunning;
+}
+
+int Appli::GetSetting(int index) const {
+  return index >= 0 && index < kSettings ? settings[index] : 0;
+}
+
+// ---- scene 0 and 1: menus
+
+void Appli::BuildMenu() {
+  menu = new Menu(kind);
+  menu->SetKey(key);
+  menu->Initialize(lastMenuResult);
+  for (int i = 0; i < kStages; ++i) {
+    menu->SetDifficulty(i, difficulties[i]);
+    menu->SetStageNameImage(stageNameImages, i);
+    menu->SetSongNameImage(songNameImages, i);
+  }
+  for (int j = 0; j < kSettings; ++j) settings[j] = menu->GetSetting(j);
+  StartMenuMusic();
+  menu->SetSounds(&cursorSound, &decideSound);
+  scene = 1;
+}
+
+int Appli::LoadAndLoop(const char* path) {
+  int handle = LoadSoundMem(path, 3, -1);
+  PlaySoundMem(handle, DX_PLAYTYPE_LOOP, TRUE);
+  musicPlaying = 1;
+  return handle;
+}
+
+void Appli::StartMenuMusic() {
+  bool musicOn = settings[2] == 0;
+  if (kind == MenuKind::Title && musicPlaying == 0 && musicOn) {
+    DeleteSoundMem(titleMusic);  // a song stopped by the settings is loaded anew
+    titleMusic = LoadAndLoop("data/曲/title.ogg");
+  } else if (kind == MenuKind::Title && musicPlaying == 1 && !musicOn) {
+    StopSoundMem(titleMusic);
+    musicPlaying = 0;
+  } else if (kind == MenuKind::LoadScreen && musicOn) {
+    DeleteSoundMem(selectMusic);
+    selectMusic = LoadAndLoop("data/曲/select.ogg");
+  } else if (kind == MenuKind::StageSelect && musicOn) {
+    lastStageCleared = menu->IsLastStageCleared();
+    if (lastStageCleared == 1) {
+      DeleteSoundMem(selectMusic);
+      selectMusic = LoadAndLoop("data/曲/hp.ogg");
+    } else if (musicPlaying == 0) {
+      DeleteSoundMem(selectMusic);
+      selectMusic = LoadAndLoop("data/曲/select.ogg");
+    }
+  }
+}
+
+void Appli::RunMenu(int escape) {
+  if (escape == 1 && kind != MenuKind::Title) {
+    scene = 0;
+    kind = MenuKind::Title;
+    LeaveMenu();
+    return;
+  }
+  if (escape == 1) {
+    quit = 1;
+  } else {
+    lastMenuResult = menu->Update();
+    if (lastMenuResult == 1) quit = 1;
+    previousKind = kind;
+    scene = menu->GetNextScene();
+    kind = menu->GetKind();
+    stage = menu->GetStage();
+  }
+  if (scene == 1) {
+    menu->Draw(lastStageCleared);
+  } else {
+    LeaveMenu();
+  }
+}
+
+void Appli::LeaveMenu() {
+  if (previousKind == MenuKind::Title && kind == MenuKind::LoadScreen) {
+    DeleteSoundMem(titleMusic);
+    musicPlaying = 0;
+  } else if ((previousKind == MenuKind::LoadScreen && kind == MenuKind::Title) ||
+             previousKind == MenuKind::StageSelect) {
+    DeleteSoundMem(selectMusic);
+    musicPlaying = 0;
+  }
+  delete menu;
+  menu = nullptr;
+}
+
+// ---- scene 2 and 3: the game
+
+void Appli::BuildGame() {
+  game = new Game(stage);
+  game->SetKey(key);
+  game->LoadResources();
+  game->StartStage();
+  game->SetSaveSlot(lastMenuResult - kSlotBase);
+  for (int i = 0; i < kStages; ++i) {
+    game->SetSongNumber(i, songNumbers[i]);
+    game->SetDifficulty(i, difficulties[i]);
+    game->SetStageNameImage(stageNameImages, i);
+    game->SetSongNameImage(songNameImages, i);
+  }
+  game->SetSounds(&cursorSound, &decideSound);
+  for (int j = 0; j < kSettings; ++j) game->SetSetting(settings[j], j);
+  scene = 3;
+}
+
+void Appli::RunGame(int escape) {
+  if (escape > 0 || paused == 1) {
+    paused = 1;
+    quit = game->Pause();
+  } else {
+    game->Update();
+  }
+  if (quit == 2) {
+    paused = 0;
+    quit = 0;
+  }
+  scene = game->GetNextScene();
+  kind = game->GetNextKind();
+  stage = game->GetStage();
+  if (scene == 3) {
+    game->Draw(paused);
+  } else {
+    delete game;
+    game = nullptr;
+  }
+  if (settings[1] == 0 && stage >= 1) fps->Draw();
+}
+
+// ---- scene 4 and 5: the staff roll
+
+void Appli::BuildEnding() {
+  ending = new Ending();
+  ending->SetKey(key);
+  ending->SetSaveSlot(lastMenuResult - kSlotBase);
+  ending->LoadResources();
+  ending->Start();
+  scene = 5;
+}
+
+void Appli::RunEnding() {
+  ending->Update();
+  ending->Draw();
+  scene = ending->GetNextScene();
+  if (scene == 0) {
+    delete ending;
+    ending = nullptr;
+  }
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The program's spine: opens the window, owns the input, the frame pacer, the
+// stage tables and the shared handles, and runs the six-state scene machine
+// that builds, runs and destroys the menu, the game and the ending in turn.
+
+class Menu;
+class Game;
+class Ending;
+class Key;
+class Fps;
+
+class Appli {
+ public:
+  // Results of Step.
+  static constexpr int kRunning = 0;
+  static constexpr int kEnded = 1;
+  static constexpr int kBadScene = 2;
+
+  Appli();
+  Appli(const Appli&) = delete;
+  Appli& operator=(const Appli&) = delete;
+
+  virtual ~Appli();
+  virtual int Initialize();
+  virtual int LoadResources();
+  virtual int ReadSongNumbers();
+  virtual int ReadDifficulties();
+  virtual int BeginFrame();
+  virtual int Run();
+
+  // One whole frame (the platform step, the scene step, pacing and flip), so
+  // tools can drive the program frame by frame; Run is a loop over it.
+  int Step();
+
+  // ---- for tools and tests
+  int GetScene() const { return scene; }
+  int GetKind() const { return kind; }
+  int GetQuit() const { return quit; }
+  int GetSetting(int index) const;
+  const int* GetSongNumbers() const { return songNumbers; }
+  const int* GetDifficulties() const { return difficulties; }
+  Menu* GetMenu() const { return menu; }
+  Game* GetGame() const { return game; }
+  Ending* GetEnding() const { return ending; }
+  Key* GetKeyInput() const { return key; }
+  Fps* GetFps() const { return fps; }
+
+  // Reads up to `count` integers from a file of comma- or line-feed-ended
+  // fields of at most 5 characters into `table`; "read error" when missing.
+  static int ReadIntegerCsv(const char* path, int* table, int count);
+
+ private:
+  // ---- scene steps
+  void BuildMenu();
+  void RunMenu(int escape);
+  void LeaveMenu();
+  void BuildGame();
+  void RunGame(int escape);
+  void BuildEnding();
+  void RunEnding();
+  void StartMenuMusic();
+  int LoadAndLoop(const char* path);
+
+  int previousKind;
+  int scene;
+  int kind;
+  int stage;
+  int paused;
+  int quit;
+  int lastMenuResult;
+  int musicPlaying;
+  int songNumbers[50];
+  int difficulties[50];
+  int settings[5];
+  int lastStageCleared;
+  int stageNameImages[50];
+  int songNameImages[50];
+  int titleMusic;
+  int selectMusic;
+  int cursorSound;
+  int decideSound;
+  Menu* menu;
+  Game* game;
+  Ending* ending;
+  Key* key;
+  Fps* fps;
+};
