@@ -1,0 +1,67 @@
+// Every number of the pattern catalogue does something from a sensible start
+// (moves, or changes its visibility, dimming or size), and numbers outside it
+// leave the enemy where it is.
+#include <gtest/gtest.h>
+
+#include "CataloguePatternRig.h"
+#include "enemies/PatternCatalogue.h"
+
+using patterns_rig::MotionPatterns;
+using patterns_rig::Rig;
+using patterns_rig::EnemyRow;
+
+namespace {
+
+struct Look {
+  float x, y;
+  int visible, dimmed, size;
+  bool operator==(const Look&) const = default;
+};
+
+Look LookOf(Enemy& e) { return {e.GetX(), e.GetY(), e.IsVisible(), e.IsDimmed(), e.GetSize()}; }
+
+// A start from which the pattern has room and reason to act.
+EnemyRow SensibleStart(int pattern) {
+  EnemyRow s;
+  s.pattern = pattern;
+  s.legs = {30, 0, 0, 30, -30, 0, 0, -30, 0, 0};
+  if (pattern == 230) {  // the chaser runs only on its stage, from the foot of its route
+    s.stage = 46;
+    s.centreX = 1010;
+    s.centreY = 1260;
+  }
+  if (pattern == 1500) {  // the guard needs the UFO inside its zone
+    s.playerX = 1600;
+    s.playerY = 700;
+  }
+  return s;
+}
+
+// Runs a few hundred steps, the stage clock a second further each step so the
+// clock-driven patterns pass their moments; true when anything changed.
+bool ActsWithinAFewHundredSteps(const EnemyRow& s) {
+  Rig rig(s);
+  const Look first = LookOf(rig.enemy);
+  for (int i = 0; i < 300; ++i) {
+    rig.Step(1, 1000);
+    if (!(LookOf(rig.enemy) == first)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+TEST_F(MotionPatterns, CatalogueNumbersAllAct) {
+  const std::span<const int> numbers = CataloguePatterns();
+  for (int pattern : numbers) {
+    EXPECT_TRUE(IsCataloguePattern(pattern));
+    EXPECT_TRUE(ActsWithinAFewHundredSteps(SensibleStart(pattern))) << "pattern " << pattern << " never acts";
+  }
+}
+
+TEST_F(MotionPatterns, NumbersOutsideTheCatalogueStayPut) {
+  for (int pattern : {0, 6, 130, 515, 622, 999, 1209, 1603, -5}) {
+    EXPECT_FALSE(IsCataloguePattern(pattern)) << pattern;
+    EXPECT_FALSE(ActsWithinAFewHundredSteps(SensibleStart(pattern))) << "pattern " << pattern << " acts";
+  }
+}
