@@ -36,7 +36,7 @@ void GameWorld::TearDown() {
 }
 
 void GameWorld::WriteText(const std::string& path, const std::string& text) {
-  fs::create_directories(fs::path(path).parent_path());
+  if (fs::path(path).has_parent_path()) fs::create_directories(fs::path(path).parent_path());
   std::ofstream(path, std::ios::binary) << text;
 }
 
@@ -55,8 +55,7 @@ void GameWorld::FakePicture(const std::string& path, int width, int height) {
                                      'I',  'H', 'D', 'R'};
   for (int value : {width, height})
     for (int shift = 24; shift >= 0; shift -= 8) head.push_back(static_cast<unsigned char>(value >> shift));
-  fs::create_directories(fs::path(path).parent_path());
-  WriteBytes(path, head);
+  WriteText(path, std::string(head.begin(), head.end()));
 }
 
 void GameWorld::AllPictures() {
