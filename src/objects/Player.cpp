@@ -44,6 +44,11 @@ int Player::Initialize() {
   blocks.assign(static_cast<std::size_t>(r), std::vector<Block*>(static_cast<std::size_t>(c), nullptr));
   x = homeX + 4;
   y = homeY + 7;
+  // Puffs not yet dropped start on the UFO, not at the world origin, which
+  // would show them in the screen's top-left corner for the first frames.
+  DropPuff(0);
+  DropPuff(1);
+  DropPuff(2);
   UpdateScroll();
   return 0;
 }
@@ -235,16 +240,7 @@ bool Player::HitsBlockNear(float probeX, float probeY) const {
 // ---- drawing
 
 int Player::Draw() {
-  if (trailCount == 0) {
-    trailX[0] = x + 7;
-    trailY[0] = y + 7;
-  } else if (trailCount == 10) {
-    trailX[1] = x + 5;
-    trailY[1] = y + 5;
-  } else if (trailCount == 20) {
-    trailX[2] = x + 10;
-    trailY[2] = y + 10;
-  }
+  if (trailCount % 10 == 0) DropPuff(trailCount / 10);
   trailCount += 1;
   if (trailCount == kTrailCycle) trailCount = 0;
   const int n = trailCount;
@@ -254,6 +250,14 @@ int Player::Draw() {
   if (image != nullptr) {
     DrawGraph(static_cast<int>(x - scrollX), static_cast<int>(y - scrollY), *image, TRUE);
   }
+  return 0;
+}
+
+// Puff i is left behind at the UFO's corner plus 7, 5 or 10 on both axes.
+int Player::DropPuff(int i) {
+  static constexpr float kPuffOffset[3] = {7, 5, 10};
+  trailX[i] = x + kPuffOffset[i];
+  trailY[i] = y + kPuffOffset[i];
   return 0;
 }
 

@@ -87,5 +87,6 @@ class Player : public Object {
   bool TouchesCell(int i) const;
   int CheckGoalCells();
   bool HitsBlockNear(float probeX, float probeY) const;
+  int DropPuff(int i);
   int DrawPuff(int i, double scale);
 };

@@ -381,4 +381,43 @@ TEST_F(PlayerTest, BlackHolesPullOnStage49Only) {
   }
 }
 
+struct PuffCase {
+  int call;                 // Draw calls so far, this one included
+  double puff0, puff1, puff2;  // scales; 0 where the puff is not drawn
+};
+
+TEST_F(PlayerTest, DrawsThreePuffsAndTheUfo) {
+  // The UFO rests at (300.7, 200.9): puffs at its corner plus 7, 5 and 10.
+  int ufoImage = 42;
+  auto p = MakePlayer(1, 20, 30, 300.7f, 200.9f);
+  p->SetImage(&ufoImage);
+  const PuffCase cases[] = {
+      {1, 29 / 30.0, 9 / 30.0, 19 / 30.0}, {10, 20 / 30.0, 0, 1 / 3.0},
+      {11, 19 / 30.0, 4 / 3.0, 9 / 30.0}, {20, 10 / 30.0, 4 / 3.0, 0},
+      {21, 9 / 30.0, 4 / 3.0, 5 / 3.0},   {30, 0, 1 / 3.0, 2 / 3.0},
+      {31, 29 / 30.0, 9 / 30.0, 19 / 30.0},
+  };
+  int calls = 0;
+  for (const PuffCase& c : cases) {
+    for (; calls < c.call; ++calls) {
+      det::ClearCalls();
+      p->Draw();
+    }
+    double scales[3] = {0, 0, 0};
+    for (const det::Call& call : det::CallsNamed("DrawRotaGraph")) {
+      const double px = call.args[0];
+      const int puff = px == 307 ? 0 : px == 305 ? 1 : px == 310 ? 2 : -1;
+      ASSERT_GE(puff, 0) << "a puff at x " << px;
+      EXPECT_EQ(call.args[1], px - 100) << "puff " << puff;
+      scales[puff] = call.args[2];
+    }
+    EXPECT_NEAR(scales[0], c.puff0, 1e-9) << "call " << c.call;
+    EXPECT_NEAR(scales[1], c.puff1, 1e-9) << "call " << c.call;
+    EXPECT_NEAR(scales[2], c.puff2, 1e-9) << "call " << c.call;
+    const std::vector<det::Call> ufo = det::CallsNamed("DrawGraph");
+    ASSERT_EQ(ufo.size(), 1u);
+    EXPECT_EQ(ufo[0].args, (std::vector<double>{300, 200, 42, 1}));
+  }
+}
+
 }  // namespace
