@@ -24,7 +24,7 @@ class EndingTest : public ScreenFixture {
   }
 
   // One frame as the application runs it; the record keeps only this frame.
-  void RunFrame(Ending& ending, std::initializer_list<int> down = {}) {
+  void RunFrame(Ending& ending, const std::vector<int>& down = {}) {
     det::ClearCalls();
     Frame(down);
     ending.Update();

@@ -39,7 +39,7 @@ class MenuTest : public ScreenFixture {
     return menu;
   }
 
-  int Step(Menu& menu, std::initializer_list<int> down) {
+  int Step(Menu& menu, const std::vector<int>& down) {
     Frame(down);
     return menu.Update();
   }
@@ -201,7 +201,7 @@ TEST_F(MenuTest, SettingsRightAndLeftActOnTheMovedCursor) {
   struct Case {
     const char* name;
     int downTaps;
-    std::vector<std::initializer_list<int>> frames;
+    std::vector<std::vector<int>> frames;
     int cursor;
     std::vector<int> settings;
   };
@@ -215,7 +215,7 @@ TEST_F(MenuTest, SettingsRightAndLeftActOnTheMovedCursor) {
     SCOPED_TRACE(c.name);
     auto menu = Build(MenuKind::Settings);
     Tap(*menu, kDown, c.downTaps);
-    for (auto keys : c.frames) Step(*menu, keys);
+    for (const auto& keys : c.frames) Step(*menu, keys);
     EXPECT_EQ(menu->GetCursor(), c.cursor);
     std::vector<int> settings;
     for (int i = 0; i < 5; i++) settings.push_back(menu->GetSetting(i));

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -105,7 +104,7 @@ class ScreenFixture : public testing::Test {
   }
 
   // One frame of input: exactly these keys are down.
-  void Frame(std::initializer_list<int> down = {}) {
+  void Frame(const std::vector<int>& down = {}) {
     det::ReleaseAllKeys();
     for (int code : down) det::SetKey(code, true);
     key.UpdateKeyboard();
