@@ -36,6 +36,7 @@ class Appli {
   int GetScene() const { return scene; }
   int GetKind() const { return kind; }
   int GetQuit() const { return quit; }
+  int GetPaused() const { return paused; }
   int GetSetting(int index) const;
   const int* GetSongNumbers() const { return songNumbers; }
   const int* GetDifficulties() const { return difficulties; }

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/Machine.h"
 
 using platform::Machine;
@@ -87,6 +90,9 @@ bool IsSoundPlaying(int handle) {
 
 int WriteTestPicture(const char* path, int width, int height) {
   if (path == nullptr || width <= 0 || height <= 0) return -1;
+  std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  std::error_code ignored;
+  if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface == nullptr) return -1;
   SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0xC8, 0x78, 0x28, 255));

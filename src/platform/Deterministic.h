@@ -56,7 +56,7 @@ unsigned int ScreenPixel(int x, int y);
 // ---- helpers for tests
 void CloseWindow();                  // ProcessMessage and ClearDrawScreen fail from now on
 bool IsSoundPlaying(int handle);     // played and not stopped or deleted since
-// Writes a width x height picture for tests, JPEG when the name ends in ".jpg",
+// Writes a width x height picture for tests (making its folders), JPEG when the name ends in ".jpg",
 // else PNG: its left half is 0xC87828, its right half 0x2878C8 (so mirroring
 // shows). 0 or -1.
 int WriteTestPicture(const char* path, int width, int height);

@@ -1,0 +1,131 @@
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "AppFixture.h"
+#include "app/Appli.h"
+#include "game/Game.h"
+
+class SceneTest : public AppFixture {
+ protected:
+  void Start() {
+    appli = new Appli();
+    ASSERT_EQ(appli->Initialize(), 0);
+  }
+  void TearDown() override {
+    delete appli;
+    AppFixture::TearDown();
+  }
+  // One frame with `code` held (or nothing, for -1); gives Step's result.
+  int Frame(int code = -1) {
+    det::ReleaseAllKeys();
+    if (code >= 0) det::SetKey(code, true);
+    return appli->Step();
+  }
+  void WriteSettings(int music) {
+    std::int32_t values[5] = {1, 1, music, 0, 0};
+    WriteFile("state.dat", std::string(reinterpret_cast<char*>(values), sizeof values));
+  }
+  std::vector<std::string> LoadedSongs() {
+    std::vector<std::string> songs;
+    for (const det::Call& call : det::CallsNamed("LoadSoundMem")) {
+      if (call.text.find(".ogg") != std::string::npos) songs.push_back(call.text);
+    }
+    return songs;
+  }
+  Appli* appli = nullptr;
+};
+
+TEST_F(SceneTest, EscapeOnTheTitleEndsTheProgram) {
+  Start();
+  EXPECT_EQ(Frame(), Appli::kRunning);
+  EXPECT_EQ(appli->GetScene(), 1);
+  EXPECT_EQ(Frame(KEY_INPUT_ESCAPE), Appli::kEnded);
+}
+
+TEST_F(SceneTest, EscapeElsewhereReturnsToTheTitleAndCountsOnlyWhenItGoesDown) {
+  Start();
+  Frame();
+  Frame(KEY_INPUT_RETURN);  // title item 0: the load screen
+  Frame();
+  ASSERT_EQ(appli->GetScene(), 1);
+  ASSERT_EQ(appli->GetKind(), 1);
+  EXPECT_EQ(Frame(KEY_INPUT_ESCAPE), Appli::kRunning);
+  EXPECT_EQ(appli->GetScene(), 0);
+  EXPECT_EQ(appli->GetKind(), 0);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Frame(KEY_INPUT_ESCAPE), Appli::kRunning);  // still held
+  EXPECT_EQ(appli->GetScene(), 1);
+  Frame();
+  EXPECT_EQ(Frame(KEY_INPUT_ESCAPE), Appli::kEnded);
+}
+
+TEST_F(SceneTest, EscapeInAStagePausesAndStopsTheGameUpdate) {
+  Start();
+  Frame();
+  for (int screen = 0; screen < 3; ++screen) {  // title, load screen (slot 1), stage select (stage 1)
+    Frame(KEY_INPUT_RETURN);
+    Frame();
+  }
+  ASSERT_EQ(appli->GetScene(), 3);
+  ASSERT_NE(appli->GetGame(), nullptr);
+  ASSERT_EQ(appli->GetGame()->GetStage(), 1);
+  for (int i = 0; i < 80; ++i) Frame();  // past the start sequence
+  int played = appli->GetGame()->GetUpdateFrame();
+  EXPECT_GT(played, 0);
+  Frame(KEY_INPUT_ESCAPE);
+  EXPECT_EQ(appli->GetPaused(), 1);
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_EQ(appli->GetPaused(), 1);
+  EXPECT_EQ(appli->GetGame()->GetUpdateFrame(), played);
+}
+
+TEST_F(SceneTest, EscapeInTheTestStageGoesBackToTheTitle) {
+  Start();
+  Frame();
+  Frame(KEY_INPUT_DOWN);  // title item 1: the test stage
+  Frame();
+  Frame(KEY_INPUT_RETURN);
+  Frame();
+  ASSERT_EQ(appli->GetScene(), 3);
+  Frame(KEY_INPUT_ESCAPE);
+  EXPECT_EQ(appli->GetPaused(), 0);
+  EXPECT_EQ(appli->GetScene(), 0);
+  EXPECT_EQ(appli->GetKind(), 0);
+  EXPECT_EQ(appli->GetGame(), nullptr);
+}
+
+TEST_F(SceneTest, MenuMusicFollowsTheMusicSetting) {
+  struct Case {
+    int music;
+    std::vector<std::string> songs;  // loaded by the title and then the load screen
+  } cases[] = {
+      {0, {"data/曲/title.ogg", "data/曲/select.ogg"}},
+      {1, {}},
+  };
+  for (const Case& c : cases) {
+    WriteSettings(c.music);
+    Start();
+    Frame();
+    Frame(KEY_INPUT_RETURN);
+    Frame();
+    ASSERT_EQ(appli->GetKind(), 1);
+    EXPECT_EQ(LoadedSongs(), c.songs) << "music setting " << c.music;
+    delete appli;
+    appli = nullptr;
+    det::Reset(11);
+  }
+}
+
+TEST_F(SceneTest, MainLoopRunsHundredsOfPacedFramesAndEndsWhenTheWindowCloses) {
+  Start();
+  int groupStart = 0;
+  for (int frame = 1; frame <= 300; ++frame) {
+    ASSERT_EQ(Frame(frame % 50 == 0 ? KEY_INPUT_DOWN : -1), Appli::kRunning) << frame;
+    if (frame == 60) groupStart = GetNowCount();
+  }
+  EXPECT_EQ(GetNowCount() - groupStart, 4000);  // four more groups of one second
+  EXPECT_EQ(det::CallsNamed("ScreenFlip").size(), 300u);
+  EXPECT_EQ(det::CallsNamed("ClearDrawScreen").size(), 300u);
+  det::CloseWindow();
+  EXPECT_EQ(appli->Run(), 0);
+}
