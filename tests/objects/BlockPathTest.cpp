@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ struct PathCase {
   int leg;
   float legDoneX, legDoneY;
 };
+
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
 
 const Legs kShuttle = {{{60, 0}, {-60, 0}, {0, 0}, {0, 0}, {0, 0}}};
 const Legs kCorner = {{{10, 0}, {0, 10}, {0, 0}, {0, 0}, {0, 0}}};

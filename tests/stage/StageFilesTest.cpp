@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ struct MarkerCase {
   int cell;  // marker picture: 0 start, 1 goal, 2 warp; -1 when nothing is drawn
   int screenX, screenY;
 };
+
+void PrintTo(const MarkerCase& c, std::ostream* os) { *os << c.name; }
 
 class Markers : public StageFolder, public testing::WithParamInterface<MarkerCase> {};
 

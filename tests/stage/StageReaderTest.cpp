@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct CellCase {
   std::string bytes;
   std::vector<Entry> entries;  // entries 0.. as stored; every later entry stays 0
 };
+
+void PrintTo(const CellCase& c, std::ostream* os) { *os << c.name; }
 
 std::string Repeat(const std::string& line, int times) {
   std::string out;
@@ -192,6 +195,8 @@ struct OutsideCase {
   int stageNo;
   const char* record;
 };
+
+void PrintTo(const OutsideCase& c, std::ostream* os) { *os << "stage " << c.stageNo << ": " << c.record; }
 
 class BlockRecordsOutsideTheGrid : public testing::TestWithParam<OutsideCase> {};
 
