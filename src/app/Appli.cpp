@@ -213,6 +213,13 @@ void Appli::LeaveMenu() {
 
 // ---- scene 2 and 3: the game
 
+void Appli::StartAtStage(int stageNumber, int slot, const int* startSettings) {
+  scene = 2;
+  stage = stageNumber;
+  lastMenuResult = kSlotBase + slot;
+  for (int j = 0; j < kSettings; ++j) settings[j] = startSettings[j];
+}
+
 void Appli::BuildGame() {
   game = new Game(stage);
   game->SetKey(key);

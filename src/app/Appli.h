@@ -33,6 +33,9 @@ class Appli {
   int Step();
 
   // ---- for tools and tests
+  // Skips the menus: the next frame builds a Game for `stageNumber` in save
+  // slot `slot` with the five settings given, as if chosen on the stage select.
+  void StartAtStage(int stageNumber, int slot, const int* startSettings);
   int GetScene() const { return scene; }
   int GetKind() const { return kind; }
   int GetQuit() const { return quit; }
