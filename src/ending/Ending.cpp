@@ -55,7 +55,8 @@ int Ending::LoadResources() {
   }
   song = LoadSoundMem("data/曲/ed.ogg", 3, -1);
   if (SaveFileReader::Read(saveSlot, stageClears) != 0) printfDx("read error\n");
-  allCleared = std::all_of(std::begin(stageClears), std::end(stageClears), [](int c) { return c == 1; }) ? 1 : 0;
+  allCleared =
+      std::all_of(std::begin(stageClears), std::end(stageClears), [](int c) { return c == 1; }) ? 1 : 0;
   return 0;
 }
 

@@ -161,11 +161,13 @@ void Menu::SampleInput() {
 }
 
 void Menu::PlayCursorSound(bool always) {
-  if (cursorSound != nullptr && (always || settings[3] == 0)) PlaySoundMem(*cursorSound, DX_PLAYTYPE_BACK, TRUE);
+  if (cursorSound != nullptr && (always || settings[3] == 0))
+    PlaySoundMem(*cursorSound, DX_PLAYTYPE_BACK, TRUE);
 }
 
 void Menu::PlayDecideSound(bool always) {
-  if (decideSound != nullptr && (always || settings[3] == 0)) PlaySoundMem(*decideSound, DX_PLAYTYPE_BACK, TRUE);
+  if (decideSound != nullptr && (always || settings[3] == 0))
+    PlaySoundMem(*decideSound, DX_PLAYTYPE_BACK, TRUE);
 }
 
 // Down before Up; the sound plays even when the clamp then undoes the move.
@@ -222,9 +224,18 @@ int Menu::UpdateTitle() {
   if (enterCount != 1) return 0;
   PlayDecideSound(false);
   switch (cursor) {
-    case 0: kind = MenuKind::LoadScreen; nextScene = 0; break;
-    case 1: stage = 0; nextScene = 2; break;
-    case 2: kind = MenuKind::Settings; nextScene = 0; break;
+    case 0:
+      kind = MenuKind::LoadScreen;
+      nextScene = 0;
+      break;
+    case 1:
+      stage = 0;
+      nextScene = 2;
+      break;
+    case 2:
+      kind = MenuKind::Settings;
+      nextScene = 0;
+      break;
     default: return 1;
   }
   return 0;

@@ -135,9 +135,9 @@ TEST_F(MenuTest, MissingOrShortStateFileTakesDefaultsAndStillLoadsPictures) {
     std::vector<int> settings;
     bool readError;
   };
-  for (const Case& c : {Case{"missing", {}, {1, 1, 0, 0, 0}, true},
-                        Case{"two values", {0, 0}, {0, 0, 0, 0, 0}, true},
-                        Case{"whole", {0, 1, 1, 1, 0}, {0, 1, 1, 1, 0}, false}}) {
+  for (const Case& c :
+       {Case{"missing", {}, {1, 1, 0, 0, 0}, true}, Case{"two values", {0, 0}, {0, 0, 0, 0, 0}, true},
+        Case{"whole", {0, 1, 1, 1, 0}, {0, 1, 1, 1, 0}, false}}) {
     SCOPED_TRACE(c.name);
     std::filesystem::remove("state.dat");
     if (!c.file.empty()) WriteInts("state.dat", c.file);
@@ -310,8 +310,7 @@ TEST_F(MenuTest, StageSelectTrianglesShowWhereThePageCanGo) {
     int downTaps, rightTaps;
     std::set<std::pair<int, int>> shown;
   };
-  for (const Case& c : {Case{0, 0, {{505, 750}, {995, 450}}},
-                        Case{0, 5, {{505, 160}, {22, 450}}},
+  for (const Case& c : {Case{0, 0, {{505, 750}, {995, 450}}}, Case{0, 5, {{505, 160}, {22, 450}}},
                         Case{24, 0, {{505, 160}, {505, 750}, {22, 450}, {995, 450}}}}) {
     auto menu = Build(MenuKind::StageSelect, 100);
     Tap(*menu, kDown, c.downTaps);
@@ -322,7 +321,7 @@ TEST_F(MenuTest, StageSelectTrianglesShowWhereThePageCanGo) {
     for (const det::Call& call : DrawsOf("DrawRotaGraph", "三角.png")) {
       const std::pair<int, int> at{static_cast<int>(call.args.at(0)), static_cast<int>(call.args.at(1))};
       shown.insert(at);
-      const double angle = at == std::pair{505, 160} ? 0.0
+      const double angle = at == std::pair{505, 160}   ? 0.0
                            : at == std::pair{505, 750} ? pi
                            : at == std::pair{22, 450}  ? -pi / 2
                                                        : pi / 2;

@@ -40,11 +40,30 @@ class ScreenFixture : public testing::Test {
   // Placeholder files: the deterministic platform reads only a picture's size.
   static void WritePicture(const std::string& path, int width = 2048, int height = 2048) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    const unsigned char head[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                    static_cast<unsigned char>(width >> 24), static_cast<unsigned char>(width >> 16),
-                                    static_cast<unsigned char>(width >> 8), static_cast<unsigned char>(width),
-                                    static_cast<unsigned char>(height >> 24), static_cast<unsigned char>(height >> 16),
-                                    static_cast<unsigned char>(height >> 8), static_cast<unsigned char>(height)};
+    const unsigned char head[24] = {0x89,
+                                    'P',
+                                    'N',
+                                    'G',
+                                    '\r',
+                                    '\n',
+                                    0x1A,
+                                    '\n',
+                                    0,
+                                    0,
+                                    0,
+                                    13,
+                                    'I',
+                                    'H',
+                                    'D',
+                                    'R',
+                                    static_cast<unsigned char>(width >> 24),
+                                    static_cast<unsigned char>(width >> 16),
+                                    static_cast<unsigned char>(width >> 8),
+                                    static_cast<unsigned char>(width),
+                                    static_cast<unsigned char>(height >> 24),
+                                    static_cast<unsigned char>(height >> 16),
+                                    static_cast<unsigned char>(height >> 8),
+                                    static_cast<unsigned char>(height)};
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(head), sizeof head);
   }
 
@@ -67,7 +86,8 @@ class ScreenFixture : public testing::Test {
     std::vector<int> values;
     unsigned char b[4];
     while (in.read(reinterpret_cast<char*>(b), 4)) {
-      values.push_back(static_cast<int>(static_cast<std::int32_t>(b[0] | b[1] << 8 | b[2] << 16 | std::uint32_t(b[3]) << 24)));
+      values.push_back(static_cast<int>(
+          static_cast<std::int32_t>(b[0] | b[1] << 8 | b[2] << 16 | std::uint32_t(b[3]) << 24)));
     }
     return values;
   }
@@ -81,18 +101,35 @@ class ScreenFixture : public testing::Test {
   }
 
   static void LayOutData() {
-    for (const char* p : {"data/タイトル/title.jpg", "data/タイトル/項目2.png", "data/タイトル/star.png",
-                          "data/ロード/ロード.jpg", "data/ロード/数字.png", "data/ロード/star2.png",
-                          "data/ロード/顔.png", "data/ロード/でーた.png", "data/設定/設定.jpg", "data/設定/光.png",
-                          "data/設定/決定.png", "data/設定/キャンセル.png", "data/ステージ選択/ステージ選択.jpg",
-                          "data/ステージ選択/クリア印.png", "data/ステージ選択/難易度.png",
-                          "data/ステージ選択/数字.png", "data/ステージ選択/のーいめーじ.png",
-                          "data/ステージ選択/三角.png", "data/ステージ選択/ステージハイライト.png",
-                          "data/ステージ選択/数字ハイライト.png", "data/スタッフロール/スタッフロール1.jpg",
-                          "data/スタッフロール/タイトル.png", "data/スタッフロール/サークル.png",
-                          "data/スタッフロール/スタッフ.png", "data/スタッフロール/めざしてね.png",
-                          "data/スタッフロール/おめでとう.png", "data/スタッフロール/END.png",
-                          "data/スタッフロール/額縁.png", "data/スタッフロール/メモリー.png",
+    for (const char* p : {"data/タイトル/title.jpg",
+                          "data/タイトル/項目2.png",
+                          "data/タイトル/star.png",
+                          "data/ロード/ロード.jpg",
+                          "data/ロード/数字.png",
+                          "data/ロード/star2.png",
+                          "data/ロード/顔.png",
+                          "data/ロード/でーた.png",
+                          "data/設定/設定.jpg",
+                          "data/設定/光.png",
+                          "data/設定/決定.png",
+                          "data/設定/キャンセル.png",
+                          "data/ステージ選択/ステージ選択.jpg",
+                          "data/ステージ選択/クリア印.png",
+                          "data/ステージ選択/難易度.png",
+                          "data/ステージ選択/数字.png",
+                          "data/ステージ選択/のーいめーじ.png",
+                          "data/ステージ選択/三角.png",
+                          "data/ステージ選択/ステージハイライト.png",
+                          "data/ステージ選択/数字ハイライト.png",
+                          "data/スタッフロール/スタッフロール1.jpg",
+                          "data/スタッフロール/タイトル.png",
+                          "data/スタッフロール/サークル.png",
+                          "data/スタッフロール/スタッフ.png",
+                          "data/スタッフロール/めざしてね.png",
+                          "data/スタッフロール/おめでとう.png",
+                          "data/スタッフロール/END.png",
+                          "data/スタッフロール/額縁.png",
+                          "data/スタッフロール/メモリー.png",
                           "data/スタッフロール/数字.png"}) {
       WritePicture(p);
     }
