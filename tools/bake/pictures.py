@@ -36,6 +36,7 @@ SETTING_ROWS = [("SCREEN", "FULL", "WINDOW"), ("FPS DISPLAY", "SHOW", "HIDE"),
 
 def logo(w, h, px=96):
     img = new(w, h)
+    px = gfx.fit_px("Lumivane", w - 40, px)
     gfx.glow_text(img, (w / 2, h / 2), "Lumivane", px, WHITE, glow=(60, 160, 255), glow_radius=10,
                   glow_strength=3, stroke=3, stroke_colour=(30, 40, 110),
                   gradient=((255, 255, 255), (150, 235, 255)))
@@ -117,17 +118,13 @@ def hint(img, text, y=748):
 def planet(size, colour, ring=True):
     s = size * 2
     img = new(s, s)
-    ball = gfx.shaded_ball(int(s * 0.62), colour, shine=False)
-    gfx.paste_centre(img, ball, s / 2, s / 2)
+    ring_box = (s * 0.08, s * 0.42, s * 0.92, s * 0.58)
+    ring_colour = (230, 210, 255, 190)
     if ring:
-        r = new(s, s)
-        d = ImageDraw.Draw(r)
-        d.ellipse((s * 0.08, s * 0.42, s * 0.92, s * 0.58), outline=(230, 210, 255, 190), width=max(2, s // 60))
-        # hide the ring's back half behind the planet by redrawing the planet's upper part
-        r.alpha_composite(img.crop((0, 0, s, s // 2)).resize((s, s // 2)), (0, 0)) if False else None
-        img.alpha_composite(r)
-        front = img.crop((0, int(s * 0.5), s, s))
-        img.paste(front, (0, int(s * 0.5)))
+        ImageDraw.Draw(img).arc(ring_box, 180, 360, fill=ring_colour, width=max(2, s // 60))
+    gfx.paste_centre(img, gfx.shaded_ball(int(s * 0.62), colour, shine=False), s / 2, s / 2)
+    if ring:
+        ImageDraw.Draw(img).arc(ring_box, 0, 180, fill=ring_colour, width=max(2, s // 60))
     return img.resize((size, size), Image.LANCZOS)
 
 
@@ -149,11 +146,11 @@ def title_background():
     gfx.paste_centre(img, planet(90, (60, 170, 200), ring=False), 130, 150)
     # the UFO with its light beam
     beam = new(1024, 768)
-    ImageDraw.Draw(beam).polygon([(690, 330), (750, 330), (800, 560), (640, 560)], fill=(150, 240, 255, 60))
+    ImageDraw.Draw(beam).polygon([(590, 420), (650, 420), (710, 640), (530, 640)], fill=(150, 240, 255, 55))
     img.alpha_composite(beam.filter(ImageFilter.GaussianBlur(6)))
-    gfx.paste_centre(img, ufo_drawing(150), 720, 290)
+    gfx.paste_centre(img, ufo_drawing(150), 620, 380)
     pilot = character.render("wave", (80, 80), 0.8)
-    gfx.paste_centre(img, pilot, 722, 228)
+    gfx.paste_centre(img, pilot, 622, 318)
     img.alpha_composite(logo(760, 190, 120), (132, 60))
     gfx.glow_text(img, (512, 250), "A journey through fifty stages of stars", 22, (200, 220, 255), glow=(40, 80, 200),
                   anchor="mm", bold=False, glow_radius=4, glow_strength=1)
@@ -215,7 +212,7 @@ def faces():
         cell = new(w, h)
         glow = gfx.radial_glow(150, (80, 160, 255), power=2, alpha=120)
         gfx.paste_centre(cell, glow, w / 2, h / 2 + 6)
-        pic = character.render(p, (w, h), 1.45, ox=(w / 1.45 - 100) / 2, oy=(h / 1.45 - 100) + 2)
+        pic = character.render(p, (w, h), 1.45, ox=(w - 145) / 2, oy=h - 145 - 2)
         cell.alpha_composite(pic)
         sheet.paste(cell, ((i % 2) * w, (i // 2) * h))
     return sheet
@@ -266,12 +263,17 @@ def confirm_button(text):
 
 def fps_label():
     img = new(60, 33)
-    gfx.glow_text(img, (2, 17), "FPS", 22, (220, 230, 255), anchor="lm", stroke=2, stroke_colour=(10, 20, 50))
+    gfx.glow_text(img, (2, 30), "FPS", 22, (220, 230, 255), anchor="ls", stroke=2, stroke_colour=(10, 20, 50))
     return img
 
 
 def fps_digits():
-    return digit_sheet(22, 33, 24, WHITE, None, glyph_w=18)
+    sheet = new(22 * 10, 33)
+    for dgt in range(10):
+        cell = new(22, 33)
+        gfx.glow_text(cell, (11, 30), str(dgt), 24, WHITE, anchor="ms", stroke=2, stroke_colour=(10, 20, 50))
+        sheet.paste(cell, (dgt * 22, 0))
+    return sheet
 
 
 def small_point(w, h, r, colour=WHITE, bottom=None):
@@ -295,10 +297,6 @@ def select_background():
         sx, sy = L.SEL_SHOT_X, y3 - 41
         panel(img, (sx - 4, sy - 4, sx + L.SHOT_NORMAL[0] + 4, sy + L.SHOT_NORMAL[1] + 4), radius=6,
               fill=(6, 8, 22, 255), edge=(90, 130, 220, 255))
-        if i < 4:
-            d = ImageDraw.Draw(img)
-            yl = y1 + 100
-            d.line((120, yl, 770, yl), fill=(60, 80, 150, 160), width=1)
     hint(img, "Up/Down: stage    Left/Right: ten stages    Enter: play    Esc: title", y=758)
     return jpg(img)
 
@@ -336,7 +334,15 @@ def select_digits():
 
 
 def select_digits_highlight():
-    return digit_sheet(65, 70, 56, GOLD, (255, 150, 40), glyph_w=46, left=0)
+    """Gold digits on a solid plate, so they cover the row's plain number beneath."""
+    w, h = L.SEL_DIGIT_HL
+    sheet = new(w * 10, h)
+    for dgt in range(10):
+        cell = gfx.rounded_panel(w, h, 12, (22, 52, 96, 255))
+        gfx.glow_text(cell, (23, h / 2 + 1), str(dgt), 56, GOLD, glow=(255, 150, 40), glow_radius=3,
+                      glow_strength=1, stroke=2, stroke_colour=(60, 30, 0))
+        sheet.paste(cell, (dgt * w, 0))
+    return sheet
 
 
 def no_image():
@@ -363,7 +369,7 @@ def stage_highlight():
     arr = np.zeros((h, w, 4), np.uint8)
     ys = np.linspace(-1, 1, h)[:, None]
     xs = np.linspace(0, 1, w)[None, :]
-    a = (1 - ys ** 8) * (0.55 - 0.35 * xs)
+    a = (1 - ys ** 8) * (0.40 - 0.25 * xs)
     arr[..., 0], arr[..., 1], arr[..., 2] = (80, 200, 255)
     arr[..., 3] = np.clip(a * 140, 0, 255).astype(np.uint8)
     img = Image.fromarray(arr, "RGBA")
@@ -696,8 +702,8 @@ def mask(shape):
 
 CHAR_BOX = (L.CHAR, L.CHAR)
 CHAR_SCALE = 0.34  # 34 pixels tall
-CHAR_OX = (L.CHAR / CHAR_SCALE - 100) / 2
-CHAR_OY = (L.CHAR / 2) / CHAR_SCALE - 100 + 1
+CHAR_OX = (L.CHAR - 100 * CHAR_SCALE) / 2      # pixels: centred across
+CHAR_OY = L.CHAR / 2 + 3 - 100 * CHAR_SCALE    # pixels: feet on the dome of the UFO
 
 
 def pilot(pose):
@@ -756,10 +762,15 @@ def roll_memories():
     return img
 
 
-def roll_closing(lines, colour):
+def roll_closing(lines, colour, pose):
     w, h = L.ROLL_CLOSING
-    img = gfx.rounded_panel(w, h, 14, (12, 18, 52, 200), colour + (255,), 2)
-    y0 = h / 2 - (len(lines) - 1) * 15
+    img = new(w, h)
+    pic = character.render(pose, (w, 96), 0.9, ox=(w - 90) / 2, oy=96 - 90 - 2)
+    img.alpha_composite(gfx.radial_glow(110, colour, power=2, alpha=110), ((w - 110) // 2, 0))
+    img.alpha_composite(pic, (0, 0))
+    box = gfx.rounded_panel(w, h - 96, 14, (12, 18, 52, 215), colour + (255,), 2)
+    img.alpha_composite(box, (0, 96))
+    y0 = 96 + (h - 96) / 2 - (len(lines) - 1) * 15
     for i, (text, px) in enumerate(lines):
         gfx.glow_text(img, (w / 2, y0 + i * 30), text, gfx.fit_px(text, w - 20, px),
                       WHITE if i == 0 else (220, 230, 255), glow=colour if i == 0 else None, anchor="mm")
@@ -827,7 +838,7 @@ PICTURES = {
     "背景/stage.png": stage_label,
     "背景/数字1.png": hud_stage_digits,
     "背景/数字2.png": hud_time_digits,
-    "背景/小数点.png": lambda: small_point(14, 20, 4, (255, 235, 160), bottom=15),
+    "背景/小数点.png": lambda: small_point(14, 14, 4, (255, 235, 160), bottom=8),
     "背景/時計2.png": clock_icon,
     "背景/音符.png": note_icon,
     "背景/star1.png": star1,
@@ -865,9 +876,9 @@ PICTURES = {
     "スタッフロール/スタッフ.png": roll_staff,
     "スタッフロール/メモリー.png": roll_memories,
     "スタッフロール/めざしてね.png": lambda: roll_closing(
-        [("Can you clear", 22), ("all 50 stages?", 22), ("The stars are waiting!", 16)], (90, 160, 255)),
+        [("Can you clear", 22), ("all 50 stages?", 22), ("The stars are waiting!", 16)], (90, 160, 255), "point"),
     "スタッフロール/おめでとう.png": lambda: roll_closing(
-        [("CONGRATULATIONS!", 22), ("All 50 stages cleared.", 17), ("You are a true pilot!", 16)], GOLD),
+        [("CONGRATULATIONS!", 22), ("All 50 stages cleared.", 17), ("You are a true pilot!", 16)], GOLD, "cheer"),
     "スタッフロール/END.png": roll_end,
     "スタッフロール/額縁.png": roll_frame,
     "スタッフロール/数字.png": roll_digits,
