@@ -1,0 +1,50 @@
+#pragma once
+// A replay: where a run starts, its random seed, the input of every frame and
+// what it must come to. Stored as plain text (see the README's "Replays").
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The eight inputs a replay can hold down, as bits of one frame's input.
+enum ReplayKey : std::uint8_t {
+  kReplayRight = 1 << 0,
+  kReplayLeft = 1 << 1,
+  kReplayUp = 1 << 2,
+  kReplayDown = 1 << 3,
+  kReplayZ = 1 << 4,
+  kReplayX = 1 << 5,
+  kReplayEscape = 1 << 6,
+  kReplayEnter = 1 << 7,
+};
+
+struct ReplayCheck {
+  int frame = 0;
+  std::uint32_t sum = 0;
+};
+
+struct Replay {
+  enum class Start { Stage, Title };
+  enum class Outcome { None, Cleared, NotCleared, Ends };
+
+  Start start = Start::Stage;
+  int stage = 1;
+  int slot = 0;
+  std::uint32_t seed = 1;
+  std::vector<int> settings;          // state.dat values for a title start; empty: defaults
+  std::vector<int> clearedStages;     // stages already cleared in the slot's save file
+  std::vector<std::uint8_t> inputs;   // one entry per frame
+  Outcome outcome = Outcome::None;
+  int outcomeFrame = 0;               // cleared at / not cleared within / ends at
+  std::vector<ReplayCheck> checks;    // state checksums at fixed frames
+};
+
+// Reads a replay; on failure returns false and says why in `error`.
+bool ParseReplay(const std::string& text, Replay& replay, std::string& error);
+bool LoadReplay(const std::string& path, Replay& replay, std::string& error);
+std::string FormatReplay(const Replay& replay);
+bool SaveReplay(const std::string& path, const Replay& replay);
+
+// "RZ" style spelling of one frame's input; "." when nothing is held.
+std::string FormatInput(std::uint8_t input);
+bool ParseInput(const std::string& word, std::uint8_t& input);

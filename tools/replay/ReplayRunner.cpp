@@ -1,0 +1,176 @@
+#include "ReplayRunner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+
+#include "ScratchFolder.h"
+#include "StateDigest.h"
+#include "app/Appli.h"
+#include "game/Game.h"
+#include "platform/Deterministic.h"
+#include "platform/Platform.h"
+#include "platform/PlatformMode.h"
+
+namespace {
+
+struct KeyBinding {
+  std::uint8_t bit;
+  int code;
+};
+
+constexpr KeyBinding kBindings[] = {
+    {kReplayRight, KEY_INPUT_RIGHT}, {kReplayLeft, KEY_INPUT_LEFT}, {kReplayUp, KEY_INPUT_UP},
+    {kReplayDown, KEY_INPUT_DOWN},   {kReplayZ, KEY_INPUT_Z},       {kReplayX, KEY_INPUT_X},
+    {kReplayEscape, KEY_INPUT_ESCAPE}, {kReplayEnter, KEY_INPUT_RETURN},
+};
+
+void HoldKeys(std::uint8_t input) {
+  for (const KeyBinding& binding : kBindings) det::SetKey(binding.code, (input & binding.bit) != 0);
+}
+
+void WriteCalls(std::ostream& out, int frame) {
+  for (const det::Call& call : det::Calls()) {
+    out << frame << ' ' << call.name;
+    if (!call.file.empty()) out << " file " << call.file << " cell " << call.cell;
+    out << " args";
+    for (double arg : call.args) out << ' ' << arg;
+    out << " bright " << call.bright[0] << ' ' << call.bright[1] << ' ' << call.bright[2]
+        << " mode " << call.drawMode;
+    if (!call.text.empty()) {
+      std::string text = call.text;
+      while (!text.empty() && text.back() == '\n') text.pop_back();
+      out << " text " << text;
+    }
+    out << '\n';
+  }
+}
+
+std::string StageName(const Replay& replay) {
+  if (replay.start == Replay::Start::Title) return "title";
+  return "stage " + std::to_string(replay.stage);
+}
+
+// Tells whether the run so far settles the expected outcome, and how.
+struct Verdict {
+  bool decided = false;
+  bool met = false;
+  std::string line;
+};
+
+Verdict Judge(const Replay& replay, int frame, int clearedFrame, bool ended) {
+  const std::string who = StageName(replay) + ": ";
+  const int target = replay.outcomeFrame;
+  switch (replay.outcome) {
+    case Replay::Outcome::Cleared:
+      if (clearedFrame > 0) {
+        const bool met = clearedFrame == target;
+        return {true, met, who + "cleared at frame " + std::to_string(clearedFrame) +
+                               (met ? "" : " (expected " + std::to_string(target) + ")")};
+      }
+      if (ended || frame >= target) {
+        return {true, false, who + "not cleared: no clear by frame " + std::to_string(frame)};
+      }
+      break;
+    case Replay::Outcome::NotCleared:
+      if (clearedFrame > 0) {
+        return {true, false, who + "cleared at frame " + std::to_string(clearedFrame) +
+                                 " (expected no clear within " + std::to_string(target) + ")"};
+      }
+      if (ended || frame >= target) {
+        return {true, true, who + "not cleared: within " + std::to_string(frame) + " frames"};
+      }
+      break;
+    case Replay::Outcome::Ends:
+      if (ended) {
+        const bool met = frame == target;
+        return {true, met, who + "ended at frame " + std::to_string(frame) +
+                               (met ? "" : " (expected " + std::to_string(target) + ")")};
+      }
+      if (frame >= target) return {true, false, who + "still running at frame " + std::to_string(frame)};
+      break;
+    case Replay::Outcome::None:
+      break;
+  }
+  return {};
+}
+
+const ReplayCheck* CheckAt(const Replay& replay, int frame) {
+  for (const ReplayCheck& check : replay.checks) {
+    if (check.frame == frame) return &check;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ReplayResult RunReplay(const Replay& replay, const ReplayOptions& options) {
+  ReplayResult result;
+  ScratchFolder scratch(options.dataDir, replay.slot, replay.clearedStages, replay.settings);
+  if (!scratch.Ok()) {
+    result.line = StageName(replay) + ": not cleared: cannot prepare a scratch folder";
+    return result;
+  }
+  SetPlatformMode(PlatformMode::Deterministic);
+  det::Reset(replay.seed);
+  det::EnableOffscreenRendering(!options.shots.empty());
+
+  std::ofstream trace;
+  std::ofstream calls;
+  if (!options.tracePath.empty()) trace.open(options.tracePath);
+  if (!options.callsPath.empty()) calls.open(options.callsPath);
+
+  const auto began = std::chrono::steady_clock::now();
+  Appli appli;
+  if (appli.Initialize() == -1) {
+    result.line = StageName(replay) + ": not cleared: the program did not start";
+    return result;
+  }
+  if (replay.start == Replay::Start::Stage) {
+    int settings[5] = {1, 1, 0, 0, 0};
+    for (std::size_t j = 0; j < replay.settings.size() && j < 5; ++j) settings[j] = replay.settings[j];
+    appli.StartAtStage(replay.stage, replay.slot, settings);
+  }
+
+  Verdict verdict;
+  for (int frame = 1; !verdict.decided; ++frame) {
+    const std::size_t index = static_cast<std::size_t>(frame - 1);
+    HoldKeys(index < replay.inputs.size() ? replay.inputs[index] : 0);
+    const bool ended = appli.Step() != Appli::kRunning;
+    result.frames = frame;
+    const Game* game = appli.GetGame();
+    if (result.clearedFrame == 0 && game != nullptr && game->GetResult() == 1) {
+      result.clearedFrame = frame;
+    }
+    if (trace.is_open()) WriteTraceFrame(trace, frame, appli);
+    if (calls.is_open()) WriteCalls(calls, frame);
+    det::ClearCalls();
+    for (const auto& [shotFrame, path] : options.shots) {
+      if (shotFrame == frame && det::SaveScreenPng(path.c_str()) != 0) {
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+      }
+    }
+    if (frame % kDigestInterval == 0) {
+      const std::uint32_t digest = DigestState(appli);
+      if (options.digests != nullptr) options.digests->push_back(digest);
+      const ReplayCheck* check = CheckAt(replay, frame);
+      if (check != nullptr && check->sum != digest) {
+        verdict = {true, false, StageName(replay) + ": not cleared: checksum differs at frame " +
+                                    std::to_string(frame)};
+        break;
+      }
+    }
+    verdict = Judge(replay, frame, result.clearedFrame, ended);
+    if (!options.stopAtOutcome && verdict.decided && !ended &&
+        index + 1 < replay.inputs.size()) {
+      verdict = {};
+    }
+    if (ended && !verdict.decided) verdict = {true, false, StageName(replay) + ": program ended"};
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  result.framesPerSecond = seconds > 0 ? result.frames / seconds : 0;
+  result.met = verdict.met;
+  result.line = verdict.line;
+  return result;
+}

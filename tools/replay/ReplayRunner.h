@@ -1,0 +1,30 @@
+#pragma once
+// Runs a replay through the real program in the platform's deterministic mode,
+// at full speed, in a scratch folder of its own.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Replay.h"
+
+struct ReplayOptions {
+  std::string dataDir;                              // the data folder to play with
+  std::vector<std::pair<int, std::string>> shots;   // frame -> PNG path
+  std::string tracePath;                            // per-frame object trace
+  std::string callsPath;                            // per-frame platform calls
+  bool stopAtOutcome = true;                        // stop once the outcome is known
+  std::vector<std::uint32_t>* digests = nullptr;    // receives a digest every 300 frames
+};
+
+struct ReplayResult {
+  bool met = false;           // the replay came to its expected outcome
+  std::string line;           // "stage N: cleared at frame F", ...
+  int clearedFrame = 0;       // first frame whose result was a clear, 0 when none
+  int frames = 0;             // frames simulated
+  double framesPerSecond = 0; // simulated frames per second of wall time
+};
+
+constexpr int kDigestInterval = 300;
+
+ReplayResult RunReplay(const Replay& replay, const ReplayOptions& options);

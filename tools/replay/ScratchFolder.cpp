@@ -1,0 +1,56 @@
+#include "ScratchFolder.h"
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void WriteInts(const fs::path& file, const std::vector<std::int32_t>& values) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  for (std::int32_t v : values) {
+    const unsigned char bytes[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
+                                    static_cast<unsigned char>(v >> 16),
+                                    static_cast<unsigned char>(v >> 24)};
+    out.write(reinterpret_cast<const char*>(bytes), 4);
+  }
+}
+
+}  // namespace
+
+ScratchFolder::ScratchFolder(const std::string& dataDir, int slot,
+                             const std::vector<int>& clearedStages, const std::vector<int>& settings) {
+  std::error_code error;
+  previousDir = fs::current_path(error).string();
+  std::string pattern = (fs::temp_directory_path(error) / "lumivane-run-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) return;
+  path = pattern;
+  fs::create_directory_symlink(fs::absolute(dataDir, error), fs::path(path) / "data", error);
+  if (error) return;
+  for (int i = 0; i < 5; ++i) {
+    std::vector<std::int32_t> flags(50, 0);
+    if (i == slot) {
+      for (int stage : clearedStages) {
+        if (stage >= 1 && stage <= 50) flags[stage - 1] = 1;
+      }
+    }
+    WriteInts(fs::path(path) / ("save" + std::to_string(i + 1) + ".dat"), flags);
+  }
+  std::vector<std::int32_t> state = {1, 1, 0, 0, 0};
+  if (settings.size() == 5) state.assign(settings.begin(), settings.end());
+  WriteInts(fs::path(path) / "state.dat", state);
+  ok = chdir(path.c_str()) == 0;
+}
+
+ScratchFolder::~ScratchFolder() {
+  if (!previousDir.empty() && chdir(previousDir.c_str()) != 0) {
+    // Nothing sensible to do: the run is over either way.
+  }
+  std::error_code error;
+  if (!path.empty()) fs::remove_all(path, error);
+}

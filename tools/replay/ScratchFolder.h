@@ -1,0 +1,23 @@
+#pragma once
+// A throwaway working folder for one run: `data` links to the chosen data
+// folder, and the save and settings files start as the replay says.
+
+#include <string>
+#include <vector>
+
+class ScratchFolder {
+ public:
+  ScratchFolder(const std::string& dataDir, int slot, const std::vector<int>& clearedStages,
+                const std::vector<int>& settings);
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+  bool Ok() const { return ok; }
+  const std::string& Path() const { return path; }
+
+ private:
+  std::string path;
+  std::string previousDir;
+  bool ok = false;
+};

@@ -1,0 +1,15 @@
+#pragma once
+// Checksums and trace lines of the running program's state, so that a replay
+// can tell the first frame where a run departs from the recorded one.
+
+#include <cstdint>
+#include <ostream>
+
+class Appli;
+
+// FNV-1a over the exact bits of what moves: the UFO, the frame's result and the
+// remaining time, every enemy, every moving block, and the scene and menu.
+std::uint32_t DigestState(const Appli& appli);
+
+// One frame of the plain-text trace (see the README's "Replays").
+void WriteTraceFrame(std::ostream& out, int frame, const Appli& appli);

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "Replay.h"
+
+namespace {
+
+TEST(ReplayFormat, RoundTripKeepsEveryFieldAndRunLengthCodesTheInput) {
+  Replay replay;
+  replay.stage = 12;
+  replay.slot = 3;
+  replay.seed = 4242;
+  replay.clearedStages = {1, 2, 3};
+  replay.inputs = {0, 0, 0, kReplayRight | kReplayZ, kReplayRight | kReplayZ, kReplayEnter};
+  replay.outcome = Replay::Outcome::Cleared;
+  replay.outcomeFrame = 6;
+  replay.checks = {{300, 0xdeadbeef}};
+
+  const std::string text = FormatReplay(replay);
+  EXPECT_NE(text.find("3 .\n2 RZ\n1 N\n"), std::string::npos) << text;
+
+  Replay back;
+  std::string error;
+  ASSERT_TRUE(ParseReplay(text, back, error)) << error;
+  EXPECT_EQ(back.stage, 12);
+  EXPECT_EQ(back.slot, 3);
+  EXPECT_EQ(back.seed, 4242u);
+  EXPECT_EQ(back.clearedStages, replay.clearedStages);
+  EXPECT_EQ(back.inputs, replay.inputs);
+  EXPECT_EQ(back.outcome, Replay::Outcome::Cleared);
+  EXPECT_EQ(back.outcomeFrame, 6);
+  ASSERT_EQ(back.checks.size(), 1u);
+  EXPECT_EQ(back.checks[0].sum, 0xdeadbeefu);
+}
+
+TEST(ReplayFormat, HandWrittenReplayWithRangesAndCommentsReads) {
+  const char* text =
+      "# stage 1, straight up\n"
+      "lumivane-replay 1\n"
+      "start title\n"
+      "cleared 1-3 7\n"
+      "settings 1 0 1 1 0\n"
+      "expect ends 500\n"
+      "frames\n"
+      "10 U  # go\n"
+      "end\n";
+  Replay replay;
+  std::string error;
+  ASSERT_TRUE(ParseReplay(text, replay, error)) << error;
+  EXPECT_EQ(replay.start, Replay::Start::Title);
+  EXPECT_EQ(replay.clearedStages, (std::vector<int>{1, 2, 3, 7}));
+  EXPECT_EQ(replay.settings, (std::vector<int>{1, 0, 1, 1, 0}));
+  EXPECT_EQ(replay.inputs, std::vector<std::uint8_t>(10, kReplayUp));
+  EXPECT_TRUE(replay.checks.empty());
+}
+
+TEST(ReplayFormat, RejectsBrokenFilesWithTheLine) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"", "line 0: empty file"},
+      {"lumivane-replay 2\n", "line 1: unknown replay version"},
+      {"lumivane-replay 1\nstart stage 51\nexpect cleared 1\n", "line 2: cannot read 'start'"},
+      {"lumivane-replay 1\nexpect cleared 1\nframes\n5 Q\n", "line 4: bad input run"},
+      {"lumivane-replay 1\nexpect cleared 1\nframes\n0 R\n", "line 4: bad input run"},
+      {"lumivane-replay 1\ncheck 300 xyz\nexpect cleared 1\n", "line 2: cannot read 'check'"},
+      {"lumivane-replay 1\nstart stage 3\n", "line 2: no expected outcome"},
+  };
+  for (const Case& c : cases) {
+    Replay replay;
+    std::string error;
+    EXPECT_FALSE(ParseReplay(c.text, replay, error)) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Replay.h"
+#include "ReplayRunner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A hand-made data folder: one open 20 x 30 stage, the UFO at cell (5, 2) and
+// the goal four cells to its right, a 60-second limit, no pictures at all.
+class ReplayRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dataDir = fs::temp_directory_path() / ("lumivane-replay-test-" + std::to_string(::getpid()));
+    const fs::path info = dataDir / "ステージ情報";
+    for (const char* sub : {"start", "goal", "enemy", "block"}) fs::create_directories(info / sub);
+    Write(info / "start/stage1.csv", "col,row,kind\n2,5,1\n");
+    Write(info / "goal/stage1.csv", "col,row,link\n6,5,0\n");
+    Write(info / "enemy/stage1.csv", "kind,x,y,speed,pattern,scale,delay,legs\n");
+    Write(info / "block/stage1.csv", "kind,col,row,speed,legs\n1,2,8,0,0,0,0,0,0,0,0,0,0,0\n");
+    std::string limits;
+    for (int i = 0; i < 50; ++i) limits += "60\n";
+    Write(info / "time.csv", limits);
+  }
+  void TearDown() override { fs::remove_all(dataDir); }
+
+  static void Write(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+  }
+
+  Replay Holding(std::uint8_t input, int frames, Replay::Outcome outcome, int outcomeFrame) {
+    Replay replay;
+    replay.stage = 1;
+    replay.inputs.assign(static_cast<std::size_t>(frames), input);
+    replay.outcome = outcome;
+    replay.outcomeFrame = outcomeFrame;
+    return replay;
+  }
+
+  ReplayOptions Options() {
+    ReplayOptions options;
+    options.dataDir = dataDir.string();
+    return options;
+  }
+
+  fs::path dataDir;
+};
+
+TEST_F(ReplayRun, HoldingRightReachesTheGoalAndLeftNeverDoes) {
+  const ReplayResult found =
+      RunReplay(Holding(kReplayRight, 400, Replay::Outcome::NotCleared, 400), Options());
+  ASSERT_GT(found.clearedFrame, 100) << found.line;  // after the start sequence and the wait
+  EXPECT_FALSE(found.met);
+
+  const ReplayResult exact = RunReplay(
+      Holding(kReplayRight, 400, Replay::Outcome::Cleared, found.clearedFrame), Options());
+  EXPECT_TRUE(exact.met) << exact.line;
+  EXPECT_EQ(exact.line, "stage 1: cleared at frame " + std::to_string(found.clearedFrame));
+
+  const ReplayResult left =
+      RunReplay(Holding(kReplayLeft, 400, Replay::Outcome::NotCleared, 400), Options());
+  EXPECT_TRUE(left.met) << left.line;
+  EXPECT_EQ(left.clearedFrame, 0);
+}
+
+TEST_F(ReplayRun, ADivergingRunFailsAtTheFirstDifferingChecksum) {
+  std::vector<std::uint32_t> digests;
+  ReplayOptions record = Options();
+  record.digests = &digests;
+  Replay still = Holding(0, 900, Replay::Outcome::NotCleared, 900);
+  ASSERT_TRUE(RunReplay(still, record).met);
+  ASSERT_EQ(digests.size(), 3u);
+
+  // Same checks, but the UFO starts moving after frame 400: 300 agrees, 600 does not.
+  Replay moving = still;
+  for (int i = 400; i < 900; ++i) moving.inputs[static_cast<std::size_t>(i)] = kReplayDown;
+  for (int k = 0; k < 3; ++k) moving.checks.push_back({300 * (k + 1), digests[static_cast<std::size_t>(k)]});
+  const ReplayResult result = RunReplay(moving, Options());
+  EXPECT_FALSE(result.met);
+  EXPECT_EQ(result.line, "stage 1: not cleared: checksum differs at frame 600");
+}
+
+}  // namespace
