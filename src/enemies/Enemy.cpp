@@ -23,6 +23,10 @@ constexpr float kRouteY[40] = {-1110, 0,    1050, 0,    -930, 0,    120, 0,    6
                                0,     -330, 0,    -420, 0,    30,   -90, 0,    -180, 0,
                                -60,   0,    0,    0,    0,    0,    -180, -420, 0,   0};
 
+// Where each of the three puffs is laid (from the corner) and at which phase.
+constexpr float kPuffOffset[3] = {10, 5, 15};
+constexpr int kPuffPhase[3] = {0, 4, 8};
+
 // Float to int, cutting the fraction toward zero; values no grid or picture can
 // have (NaN, beyond a billion) become a value far outside every grid.
 int Trunc(float v) {
@@ -52,6 +56,7 @@ int Enemy::Initialize() {
   radius = size / 2;
   counter = 0;
   visible = delay <= 0 ? 1 : 0;
+  if (pattern == 230) LaySmokePuffsOnStart();
   if (stageNo == 46 && pattern == 230) {
     std::copy(std::begin(kRouteX), std::end(kRouteX), routeX);
     std::copy(std::begin(kRouteY), std::end(kRouteY), routeY);
@@ -253,9 +258,15 @@ void Enemy::Rebound() {
 
 // ---- drawing
 
+// Puffs not laid yet would otherwise show at the world origin.
+void Enemy::LaySmokePuffsOnStart() {
+  for (int i = 0; i < 3; ++i) {
+    trailX[i] = x + kPuffOffset[i];
+    trailY[i] = y + kPuffOffset[i];
+  }
+}
+
 void Enemy::DrawSmokeTrail() {
-  static constexpr float kPuffOffset[3] = {10, 5, 15};
-  static constexpr int kPuffPhase[3] = {0, 4, 8};
   for (int i = 0; i < 3; ++i) {
     if (trailCount == kPuffPhase[i]) {
       trailX[i] = x + kPuffOffset[i];

@@ -88,6 +88,7 @@ class Enemy : public Object {
   bool Touches(Block* block) const;
   Block* BlockAt(int row, int col) const;
   void DrawSmokeTrail();
+  void LaySmokePuffsOnStart();
 
   // ---- fields, in the order of the enemy's description
   float pi = 0.0f;

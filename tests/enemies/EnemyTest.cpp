@@ -579,7 +579,7 @@ TEST_F(EnemyDrawTest, ChaserLeavesThreeShrinkingSmokePuffs) {
   const Puff want[] = {
       {400 + 10 - 100, 300 + 10 - 50, 1 - 5 / 50.0},  // laid 5 frames ago
       {420 + 5 - 100, 330 + 5 - 50, 1 - 1 / 50.0},    // just laid
-      {0 - 100, 0 - 50, 1 - 9 / 50.0},                // not laid yet
+      {400 + 15 - 100, 300 + 15 - 50, 1 - 9 / 50.0},  // not laid yet: starts on the chaser
   };
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(puffs[i].args[0], want[i].x) << i;
