@@ -3,6 +3,7 @@
 // left, as the last lines of a small console.
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <string>
 #include <vector>
@@ -19,14 +20,22 @@ class DebugConsole {
   void Add(const std::string& text);
   void Clear();
   const std::vector<std::string>& Lines() const;
-  // Draws the lines on `renderer` (needs the font, opened on first use).
+  // Draws the lines on `renderer`; the font opens on first use.
   void Draw(SDL_Renderer* renderer);
+  // Drops the font and the rendered lines (before the renderer goes).
   void CloseFont();
 
  private:
+  bool OpenFont();
+  void RenderLines(SDL_Renderer* renderer);
+  void DropTextures();
+
   std::vector<std::string> lines{""};
-  void* font = nullptr;  // the text renderer's font, opened lazily
+  TTF_Font* font = nullptr;
   bool fontTried = false;
+  bool changed = true;
+  SDL_Renderer* textureOwner = nullptr;
+  std::vector<SDL_Texture*> textures;  // one per shown line, null for empty lines
 };
 
 }  // namespace platform

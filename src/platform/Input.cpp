@@ -33,6 +33,7 @@ void Input::SetKey(int code, bool down) {
 
 void Input::ReleaseAll() {
   std::memset(keys, 0, sizeof keys);
+  std::memset(tapped, 0, sizeof tapped);
   padBits = 0;
 }
 
@@ -40,7 +41,7 @@ void Input::SetPad(int bits) { padBits = bits; }
 
 void Input::FillKeyStates(char* states) const {
   if (states == nullptr) return;
-  for (int i = 0; i < 256; ++i) states[i] = static_cast<char>(keys[i]);
+  for (int i = 0; i < 256; ++i) states[i] = static_cast<char>(keys[i] | tapped[i]);
 }
 
 int Input::PadBits() const { return padBits | ControllerBits(); }
@@ -75,7 +76,9 @@ Input::Action Input::HandleKey(const SDL_KeyboardEvent& key, bool down) {
     return Action::None;
   }
   int code = KeyCodeOf(scancode);
-  if (code >= 0) keys[code] = down ? 1 : 0;
+  if (code < 0) return Action::None;
+  keys[code] = down ? 1 : 0;
+  if (down) tapped[code] = 1;
   return Action::None;
 }
 
@@ -98,6 +101,8 @@ Input::Action Input::HandleEvent(const SDL_Event& event) {
       return Action::None;
   }
 }
+
+void Input::ForgetTaps() { std::memset(tapped, 0, sizeof tapped); }
 
 void Input::OpenFirstController() {
   for (int i = 0; i < SDL_NumJoysticks() && controller == nullptr; ++i) {

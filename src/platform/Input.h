@@ -18,6 +18,9 @@ class Input {
 
   // SDL mode: one event; F11 and Alt+Enter ask for a full-screen toggle.
   Action HandleEvent(const SDL_Event& event);
+  // Called before each round of events: a key tapped and released between two
+  // frames still reads as down for one frame.
+  void ForgetTaps();
   void OpenFirstController();
   void CloseController();
 
@@ -26,6 +29,7 @@ class Input {
   int ControllerBits() const;
 
   unsigned char keys[256] = {};
+  unsigned char tapped[256] = {};
   int padBits = 0;
   bool swallowReturn = false;  // the Return of an Alt+Enter stays away from the game
   SDL_GameController* controller = nullptr;

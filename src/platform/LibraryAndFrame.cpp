@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/Machine.h"
@@ -32,6 +33,7 @@ int StartSdl(Machine& m) {
     return -1;
   }
   m.sdlStarted = true;
+  m.random.seed(static_cast<std::uint32_t>(SDL_GetPerformanceCounter()));
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   OpenAudio(m);
   if (!m.screen.OpenWindow(m.title, !m.windowed, m.width, m.height)) {
@@ -69,6 +71,7 @@ void Suspend(Machine& m) {
 }
 
 void PumpEvents(Machine& m) {
+  m.input.ForgetTaps();
   SDL_Event event;
   while (!m.closed && SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) {
