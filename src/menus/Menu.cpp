@@ -142,10 +142,6 @@ int Menu::GetNextScene() { return nextScene; }
 int Menu::GetKind() { return kind; }
 int Menu::GetStage() { return stage; }
 
-int Menu::GetSlotClearCount(int slot) const {
-  return slot >= 0 && slot < kSlotCount ? slotClearCounts[slot] : 0;
-}
-
 // ---- shared by the screens
 
 void Menu::SampleInput() {

@@ -43,7 +43,6 @@ class Menu {
   int GetCursor() const { return cursor; }
   int GetSelectedSlot() const { return selectedSlot; }
   int GetClearCount() const { return clearCount; }
-  int GetSlotClearCount(int slot) const;
 
  private:
   // ---- shared by the screens
