@@ -69,6 +69,10 @@ class Game {
   int GetUpdateFrame() const { return updateFrame; }
   int GetTick() const { return tick; }
   int GetPauseCursor() const { return pauseCursor; }
+  int IsPausing() const { return pausing; }
+  int GetDrawFrame() const { return drawFrame; }
+  int GetClearVariant() const { return clearVariant; }
+  int GetSaveSlot() const { return saveSlot; }
   int IsMusicStarted() const { return musicStarted; }
   float GetTimeLimit(int stageNumber) const;
 
