@@ -30,9 +30,11 @@ std::string Repeat(const std::string& line, int times) {
   return out;
 }
 
+// The bytes stay owned by `text`, which must outlive the result.
 MemoryBytes BytesOf(const std::string& text) {
   return MemoryBytes(reinterpret_cast<const unsigned char*>(text.data()), text.size());
 }
+MemoryBytes BytesOf(std::string&&) = delete;
 
 const std::vector<CellCase> kCellCases = {
     {"LineFeeds", "c,r,k\n3,5,1\n", {{150, 250, 1}}},
@@ -184,7 +186,8 @@ TEST(BlockFile, FillsOnlyTheNamedCellsAndTheLaterRecordWins) {
 TEST(BlockFile, StaticBlockKeepsItsLegs) {
   Stage stage(1);
   stage.SizeGrids();
-  MemoryBytes bytes = BytesOf(std::string(kBlockHeader) + "1,0,0,0,30,0,-30,0,0,0,0,0,0,0\n");
+  const std::string text = std::string(kBlockHeader) + "1,0,0,0,30,0,-30,0,0,0,0,0,0,0\n";
+  MemoryBytes bytes = BytesOf(text);
   stage.ReadBlockBytes(bytes);
   EXPECT_EQ(stage.GetBlockPresent(0, 0), 1);
   EXPECT_EQ(stage.GetBlockSpeed(0, 0), 0.0f);
@@ -203,7 +206,8 @@ class BlockRecordsOutsideTheGrid : public testing::TestWithParam<OutsideCase> {}
 TEST_P(BlockRecordsOutsideTheGrid, AreIgnored) {
   Stage stage(GetParam().stageNo);
   stage.SizeGrids();
-  MemoryBytes bytes = BytesOf(std::string(kBlockHeader) + GetParam().record);
+  const std::string text = std::string(kBlockHeader) + GetParam().record;
+  MemoryBytes bytes = BytesOf(text);
   stage.ReadBlockBytes(bytes);
   for (int r = 0; r < stage.GetRows(); ++r) {
     for (int c = 0; c < stage.GetCols(); ++c) ASSERT_EQ(stage.GetBlockPresent(r, c), 0) << r << "," << c;
@@ -221,7 +225,8 @@ INSTANTIATE_TEST_SUITE_P(Cells, BlockRecordsOutsideTheGrid,
 
 TEST(BlockFile, IsIgnoredBeforeTheGridsHaveTheirSize) {
   Stage stage(1);
-  MemoryBytes bytes = BytesOf(std::string(kBlockHeader) + "1,0,0,0,0,0,0,0,0,0,0,0,0,0\n");
+  const std::string text = std::string(kBlockHeader) + "1,0,0,0,0,0,0,0,0,0,0,0,0,0\n";
+  MemoryBytes bytes = BytesOf(text);
   stage.ReadBlockBytes(bytes);
   EXPECT_EQ(stage.GetBlockPresent(0, 0), 0);
 }
