@@ -39,11 +39,17 @@ class Rig {
     enemy.SetPattern(s.pattern);
     enemy.SetScale(s.scale);
     enemy.SetDelay(0);
-    using Setter = int (Enemy::*)(float);
-    constexpr Setter kLegSetters[10] = {&Enemy::SetLegX0, &Enemy::SetLegY0, &Enemy::SetLegX1, &Enemy::SetLegY1,
-                                        &Enemy::SetLegX2, &Enemy::SetLegY2, &Enemy::SetLegX3, &Enemy::SetLegY3,
-                                        &Enemy::SetLegX4, &Enemy::SetLegY4};
-    for (int i = 0; i < 10; ++i) (enemy.*kLegSetters[i])(s.legs[i]);
+    const std::array<float, 10>& l = s.legs;
+    enemy.SetLegX0(l[0]);
+    enemy.SetLegY0(l[1]);
+    enemy.SetLegX1(l[2]);
+    enemy.SetLegY1(l[3]);
+    enemy.SetLegX2(l[4]);
+    enemy.SetLegY2(l[5]);
+    enemy.SetLegX3(l[6]);
+    enemy.SetLegY3(l[7]);
+    enemy.SetLegX4(l[8]);
+    enemy.SetLegY4(l[9]);
     enemy.SetRows(40);
     enemy.SetCols(60);
     enemy.Initialize();
