@@ -88,7 +88,7 @@ def pause_hl_y(c):
     return 310 + 50 * c
 
 
-CHAR = 64
+CHAR = 80
 MASK = 120
 BIG_ENEMY = 120
 

@@ -154,7 +154,7 @@ def title_background():
     img.alpha_composite(logo(760, 190, 120), (132, 60))
     gfx.glow_text(img, (512, 250), "A journey through fifty stages of stars", 22, (200, 220, 255), glow=(40, 80, 200),
                   anchor="mm", bold=False, glow_radius=4, glow_strength=1)
-    panel(img, (60, 420, 400, 686), fill=(10, 14, 40, 150), edge=(80, 110, 200, 150))
+    panel(img, (26, 420, 400, 686), fill=(10, 14, 40, 150), edge=(80, 110, 200, 150))
     for n, text in enumerate(ITEM_LABELS):
         img.alpha_composite(label_cell(*L.TITLE_ITEM, text, 30, False), (L.TITLE_ITEM_X, L.title_item_y(n)))
     hint(img, "Arrow keys: choose    Enter: confirm    Esc: quit")
@@ -701,7 +701,7 @@ def mask(shape):
 # ---------------------------------------------------------------- the pilot
 
 CHAR_BOX = (L.CHAR, L.CHAR)
-CHAR_SCALE = 0.34  # 34 pixels tall
+CHAR_SCALE = 0.42  # 42 pixels tall
 CHAR_OX = (L.CHAR - 100 * CHAR_SCALE) / 2      # pixels: centred across
 CHAR_OY = L.CHAR / 2 + 3 - 100 * CHAR_SCALE    # pixels: feet on the dome of the UFO
 
