@@ -330,7 +330,7 @@ def difficulty_sheet():
 
 
 def select_digits():
-    return digit_sheet(47, 57, 46, (215, 225, 255), None, glyph_w=40)
+    return digit_sheet(47, 57, 52, (215, 225, 255), None, glyph_w=44)
 
 
 def select_digits_highlight():
@@ -369,7 +369,7 @@ def stage_highlight():
     arr = np.zeros((h, w, 4), np.uint8)
     ys = np.linspace(-1, 1, h)[:, None]
     xs = np.linspace(0, 1, w)[None, :]
-    a = (1 - ys ** 8) * (0.40 - 0.25 * xs)
+    a = (1 - ys ** 8) * (0.28 - 0.18 * xs)
     arr[..., 0], arr[..., 1], arr[..., 2] = (80, 200, 255)
     arr[..., 3] = np.clip(a * 140, 0, 255).astype(np.uint8)
     img = Image.fromarray(arr, "RGBA")
@@ -401,7 +401,7 @@ def test_stage_frame():
     img = new(1024, 768)
     img.paste(play_area(), (60, 100))
     header(img, (60, 52), "TEST STAGE", 44)
-    gfx.glow_text(img, (964, 52), "Fly freely - Esc opens the pause menu", 18, (190, 205, 240), anchor="rm",
+    gfx.glow_text(img, (964, 52), "Fly freely - press Esc to return to the title", 18, (190, 205, 240), anchor="rm",
                   bold=False)
     return img
 
