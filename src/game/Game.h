@@ -51,6 +51,7 @@ class Game {
   virtual int SetSetting(int value, int index);
 
   // ---- read-only state for tools (checksums, traces)
+  int GetStageNumber() const { return stage; }
   const Player* GetPlayer() const { return player; }
   const Stage* GetStageData() const { return stageData; }
   int GetEnemyCount() const { return enemyCount; }
