@@ -43,6 +43,11 @@ int ReadFile(const char* pattern, int stageNo, Stage& stage, int (Stage::*read)(
 
 Stage::Stage(int stageNumber) : stageNo(stageNumber) {}
 
+// The marker pictures are loaded anew by every stage, so they go with it.
+Stage::~Stage() {
+  for (int handle : markerImages) DeleteGraph(handle);
+}
+
 // ---- lifetime and loading
 
 int Stage::Build() {

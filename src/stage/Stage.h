@@ -14,9 +14,11 @@ class Stage {
   static constexpr int kLegCount = 5;
 
   explicit Stage(int stageNumber);
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
 
   // ---- lifetime and loading (slots 0 to 6)
-  virtual ~Stage() = default;
+  virtual ~Stage();
   virtual int Build();
   virtual int LoadFiles();
   virtual int ReadStartFile();

@@ -56,6 +56,16 @@ TEST_F(StageFiles, MissingFilesLeaveEmptyTablesWithoutAMessage) {
   EXPECT_TRUE(det::CallsNamed("DrawGraph").empty());
 }
 
+TEST_F(StageFiles, MarkerPicturesGoWithTheStage) {
+  WriteMarkers();
+  const int before = det::LiveGraphCount();
+  auto* stage = new Stage(3);
+  stage->Build();
+  EXPECT_EQ(det::LiveGraphCount(), before + 3);
+  delete stage;
+  EXPECT_EQ(det::LiveGraphCount(), before);
+}
+
 struct MarkerCase {
   const char* name;
   int stageNo;

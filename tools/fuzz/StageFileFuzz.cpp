@@ -1,10 +1,12 @@
 // Fuzz target for the stage-file reader. The first byte picks the file kind
 // (bits 0-1) and the stage (bits 2-6); the rest are the file's bytes.
-// Every table and grid is then read back in full, and the first block found
-// is walked along its path and drawn.
+// The tables are read back, and for a block file the first block found is
+// walked along its path and drawn.
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
+#include <utility>
 
 #include "objects/Block.h"
 #include "stage/MemoryBytes.h"
@@ -29,6 +31,19 @@ void ReadAs(Stage& stage, int kind, ByteSource& bytes) {
     default: stage.ReadBlockBytes(bytes); break;
   }
 }
+
+// A Stage that can hand its grids' memory on: a fresh Stage every run reuses
+// the memory, as fresh pages cost far more than the reading itself.
+struct RecycledStage : Stage {
+  explicit RecycledStage(int stageNumber) : Stage(stageNumber) {}
+  void SwapGrids(RecycledStage& other) {
+    std::swap(blockKind, other.blockKind);
+    std::swap(blockPresent, other.blockPresent);
+    std::swap(blockSpeed, other.blockSpeed);
+    std::swap(blockLegX, other.blockLegX);
+    std::swap(blockLegY, other.blockLegY);
+  }
+};
 
 volatile float sink;
 
@@ -76,17 +91,18 @@ void WalkFirstBlock(const Stage& stage) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  // Every run starts from a fresh Stage copied over one kept Stage, so its
-  // grids keep their memory: fresh pages cost far more than the reading.
-  static Stage kept(1);
-  const Stage fresh(StageNumberFor(data[0]));
-  kept = fresh;
-  Stage* stage = &kept;
+  static RecycledStage spare(1);
+  alignas(RecycledStage) static unsigned char room[sizeof(RecycledStage)];
+  auto* stage = new (room) RecycledStage(StageNumberFor(data[0]));
+  stage->SwapGrids(spare);
   stage->SizeGrids();
   MemoryBytes bytes(data + 1, size - 1);
-  ReadAs(*stage, data[0] & 3, bytes);
+  const int kind = data[0] & 3;
+  ReadAs(*stage, kind, bytes);
   ReadBackTables(*stage);
-  WalkFirstBlock(*stage);
+  if (kind == 3) WalkFirstBlock(*stage);
   stage->DrawMarkers();
+  stage->SwapGrids(spare);
+  stage->~RecycledStage();
   return 0;
 }
