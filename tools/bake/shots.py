@@ -1,12 +1,12 @@
 """Stage screenshots: the play area of each stage at its start, in the sizes the
 stage select (normal) and the staff roll (enlarged) show.
 
-HOOK: when the build passes --shot-tool, the game's own drawing code renders the
-play area instead: the tool is run as  TOOL <data dir> <stage> <out.png>  and must
-write a 900 x 600 PNG of the play area (screen rectangle (60,100)-(960,700)) as the
-stage looks at its start. Without the tool, or when it fails, the stage files are
-drawn here in simple form (grid, blocks, markers, balls), or a placeholder when a
-stage has no files yet.
+The build passes --shot-tool so that the game's own drawing code renders them: the
+tool is run as  TOOL <data dir> <stage> <out.png>  and writes the whole 1024 x 768
+play screen shortly after the stage's start; the play area (60,100)-(960,700) is cut
+out of it. Without the tool, or when it fails, the stage files are drawn here in
+simple form (grid, blocks, markers, balls), or a placeholder when a stage has no
+files yet.
 """
 import os
 import subprocess
@@ -123,6 +123,8 @@ def render(data_dir, stage, tool=None):
             img = Image.open(tmp).convert("RGBA")
             img.load()
             os.remove(tmp)
+            if img.size == (1024, 768):
+                img = img.crop((60, 100, 960, 700))
             if img.size == FIELD:
                 return img
         except (OSError, subprocess.SubprocessError):
