@@ -150,8 +150,9 @@ def main():
     for rel in SONGS + EFFECTS:
         c.audio(rel)
     for s in range(1, 51):
-        c.picture("スクリーンショット/通常/%d.jpg" % s)
-        c.picture("スクリーンショット/拡大/%d.jpg" % s)
+        # the stage select's and the staff roll's frames are drawn for these sizes
+        c.picture("スクリーンショット/通常/%d.jpg" % s, (150, 100))
+        c.picture("スクリーンショット/拡大/%d.jpg" % s, (240, 160))
         for kind in ("start", "goal", "enemy", "block"):
             c.stage_file("ステージ情報/%s/stage%d.csv" % (kind, s))
         if not os.path.exists(os.path.join(root, "ステージ情報/start/stage%d.csv" % s)):
