@@ -24,6 +24,7 @@ void Reset(std::uint32_t seed) {
   m.input.ReleaseAll();
   m.console.Clear();
   m.recorder.Clear();
+  m.recording = true;
   m.random.seed(seed);
   m.title.clear();
   m.windowed = true;
@@ -47,6 +48,8 @@ void AdvanceClock(int ms) {
 }
 
 int Clock() { return TheMachine().virtualClock; }
+
+void SetRecording(bool on) { TheMachine().recording = on; }
 
 const std::vector<Call>& Calls() { return TheMachine().recorder.Calls(); }
 

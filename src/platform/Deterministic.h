@@ -35,7 +35,8 @@ void SetPad(int bits);
 void AdvanceClock(int ms);
 int Clock();
 
-// ---- the record
+// ---- the record (on after Reset; long runs clear it or switch it off)
+void SetRecording(bool on);
 const std::vector<Call>& Calls();
 void ClearCalls();
 std::vector<Call> CallsNamed(const std::string& name);

@@ -13,6 +13,12 @@ Machine& TheMachine() {
 
 bool IsDeterministic() { return GetPlatformMode() == PlatformMode::Deterministic; }
 
+namespace {
+
+bool Recording() { return IsDeterministic() && TheMachine().recording; }
+
+}  // namespace
+
 void CloseDataFiles() {
   for (std::FILE*& file : TheMachine().dataFiles) {
     if (file != nullptr) std::fclose(file);
@@ -22,7 +28,7 @@ void CloseDataFiles() {
 }
 
 void Record(const char* name, std::vector<double> args, const std::string& text) {
-  if (!IsDeterministic()) return;
+  if (!Recording()) return;
   det::Call call;
   call.name = name;
   call.args = std::move(args);
@@ -31,7 +37,7 @@ void Record(const char* name, std::vector<double> args, const std::string& text)
 }
 
 void RecordPicture(const char* name, std::vector<double> args, int handle) {
-  if (!IsDeterministic()) return;
+  if (!Recording()) return;
   Machine& m = TheMachine();
   det::Call call;
   call.name = name;
@@ -46,7 +52,7 @@ void RecordPicture(const char* name, std::vector<double> args, int handle) {
 }
 
 void RecordSound(const char* name, std::vector<double> args, int handle) {
-  if (!IsDeterministic()) return;
+  if (!Recording()) return;
   Machine& m = TheMachine();
   det::Call call;
   call.name = name;

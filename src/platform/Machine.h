@@ -36,6 +36,7 @@ struct Machine {
   bool sdlStarted = false;
   bool audioOpen = false;
   bool offscreenWanted = false;
+  bool recording = true;
   int virtualClock = 0;
   std::uint32_t suspendedMs = 0;
 };

@@ -127,6 +127,9 @@ SDL_Texture* Pictures::Texture(int handle, SDL_Renderer* renderer) {
   if (!Decode(source)) return nullptr;
   source.texture = SDL_CreateTextureFromSurface(renderer, source.surface);
   source.textureOwner = renderer;
+  // The pixels live on in the texture; a new renderer decodes the file again.
+  SDL_FreeSurface(source.surface);
+  source.surface = nullptr;
   return source.texture;
 }
 

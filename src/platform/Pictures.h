@@ -14,7 +14,7 @@ struct PictureSource {
   std::string opened;  // the path actually opened
   int width = 0;
   int height = 0;
-  SDL_Surface* surface = nullptr;  // decoded pixels, only when drawing for real
+  SDL_Surface* surface = nullptr;  // decoded pixels until they become a texture
   SDL_Texture* texture = nullptr;
   SDL_Renderer* textureOwner = nullptr;
   int users = 0;

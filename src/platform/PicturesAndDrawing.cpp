@@ -26,6 +26,13 @@ void Draw(int handle, SDL_FRect target, double degrees, bool mirror, int transpa
   m.screen.DrawTexture(texture, picture->rect, target, degrees, mirror, transparent != FALSE);
 }
 
+// In a real window the pictures go to the graphics card at load time, so the
+// first frame that shows them does not stall.
+void Upload(int handle) {
+  Machine& m = TheMachine();
+  if (DecodeAtLoad() && m.screen.IsOpen()) m.pictures.Texture(handle, m.screen.Renderer());
+}
+
 SDL_FRect PictureAt(int handle, int x, int y) {
   const platform::Picture* picture = TheMachine().pictures.Find(handle);
   float w = picture == nullptr ? 0.0f : static_cast<float>(picture->rect.w);
@@ -37,6 +44,7 @@ SDL_FRect PictureAt(int handle, int x, int y) {
 
 int LoadGraph(const char* path, int) {
   int handle = TheMachine().pictures.Load(path, DecodeAtLoad());
+  Upload(handle);
   platform::Record("LoadGraph", {static_cast<double>(handle)}, path == nullptr ? "" : path);
   return handle;
 }
@@ -45,6 +53,7 @@ int LoadDivGraph(const char* path, int count, int across, int down, int width, i
                  int* handles, int) {
   int result = TheMachine().pictures.Divide(path, count, across, down, width, height, handles,
                                             DecodeAtLoad());
+  if (result == 0) Upload(handles[0]);
   platform::Record("LoadDivGraph",
                    {static_cast<double>(count), static_cast<double>(across),
                     static_cast<double>(down), static_cast<double>(width),
