@@ -26,12 +26,23 @@ class SceneTest : public AppFixture {
     std::int32_t values[5] = {1, 1, music, 0, 0};
     WriteFile("state.dat", std::string(reinterpret_cast<char*>(values), sizeof values));
   }
+  // The menu songs loaded so far, without the "data/曲/" folder.
   std::vector<std::string> LoadedSongs() {
     std::vector<std::string> songs;
     for (const det::Call& call : det::CallsNamed("LoadSoundMem")) {
-      if (call.text.find(".ogg") != std::string::npos) songs.push_back(call.text);
+      for (const char* song : {"title.ogg", "select.ogg", "hp.ogg"}) {
+        if (call.text == std::string("data/曲/") + song) songs.push_back(song);
+      }
     }
     return songs;
+  }
+  // From the title through the load screen (slot 1) and the stage select into stage 1.
+  void EnterStageOne() {
+    Frame();
+    for (int screen = 0; screen < 3; ++screen) {
+      Frame(KEY_INPUT_RETURN);
+      Frame();
+    }
   }
   Appli* appli = nullptr;
 };
@@ -61,11 +72,7 @@ TEST_F(SceneTest, EscapeElsewhereReturnsToTheTitleAndCountsOnlyWhenItGoesDown) {
 
 TEST_F(SceneTest, EscapeInAStagePausesAndStopsTheGameUpdate) {
   Start();
-  Frame();
-  for (int screen = 0; screen < 3; ++screen) {  // title, load screen (slot 1), stage select (stage 1)
-    Frame(KEY_INPUT_RETURN);
-    Frame();
-  }
+  EnterStageOne();
   ASSERT_EQ(appli->GetScene(), 3);
   ASSERT_NE(appli->GetGame(), nullptr);
   ASSERT_EQ(appli->GetGame()->GetStage(), 1);
@@ -99,7 +106,7 @@ TEST_F(SceneTest, MenuMusicFollowsTheMusicSetting) {
     int music;
     std::vector<std::string> songs;  // loaded by the title and then the load screen
   } cases[] = {
-      {0, {"data/曲/title.ogg", "data/曲/select.ogg"}},
+      {0, {"title.ogg", "select.ogg"}},
       {1, {}},
   };
   for (const Case& c : cases) {
@@ -128,4 +135,33 @@ TEST_F(SceneTest, MainLoopRunsHundredsOfPacedFramesAndEndsWhenTheWindowCloses) {
   EXPECT_EQ(det::CallsNamed("ClearDrawScreen").size(), 300u);
   det::CloseWindow();
   EXPECT_EQ(appli->Run(), 0);
+}
+
+TEST_F(SceneTest, BackFromAStageTheStageSelectPlaysItsSongOrTheLastStageSong) {
+  struct Case {
+    bool lastStageCleared;
+    std::vector<std::string> songs;
+  } cases[] = {
+      {false, {"title.ogg", "select.ogg", "select.ogg"}},
+      {true, {"title.ogg", "select.ogg", "hp.ogg", "hp.ogg"}},
+  };
+  for (const Case& c : cases) {
+    WriteSettings(0);
+    std::int32_t clears[50] = {};
+    clears[49] = c.lastStageCleared ? 1 : 0;
+    WriteFile("save1.dat", std::string(reinterpret_cast<char*>(clears), sizeof clears));
+    Start();
+    EnterStageOne();
+    ASSERT_EQ(appli->GetScene(), 3);
+    Frame(KEY_INPUT_ESCAPE);  // pause, choose "back to the stage select"
+    Frame(KEY_INPUT_DOWN);
+    Frame();
+    Frame(KEY_INPUT_RETURN);
+    Frame();
+    EXPECT_EQ(appli->GetKind(), 11);
+    EXPECT_EQ(LoadedSongs(), c.songs) << "stage 50 cleared: " << c.lastStageCleared;
+    delete appli;
+    appli = nullptr;
+    det::Reset(11);
+  }
 }
