@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "GameWorld.h"
+#include "enemies/Enemy.h"
 #include "objects/Player.h"
 #include "platform/Deterministic.h"
 #include "platform/Platform.h"
@@ -314,11 +315,17 @@ TEST_F(GameClear, SongCarriesOnOnlyIntoAStageWithTheSameSong) {
   }
 }
 
-TEST_F(GameFlow, TimedRemovalOnItsFrameLeavesTheOtherKinds) {
+TEST_F(GameFlow, TimedRemovalComesOnItsPlayFrameAndLeavesTheOtherKinds) {
   AllPictures();
   SimpleStage(25, {}, {BlockRecord(3, 2, 2), BlockRecord(1, 4, 2), BlockRecord(3, 9, 10)});
+  TimeLimits(std::vector<int>(25, 1));  // time-outs on the way do not restart the count
   Start(25);
-  Frames(70 + 149);
+  int misses = 0;
+  for (int i = 0; i < 70 + 149; ++i) {
+    Frame();
+    misses += game->GetFrameResult() == -1;
+  }
+  EXPECT_GE(misses, 2);
   ASSERT_EQ(game->GetUpdateFrame(), 149);
   EXPECT_NE(game->GetBlockAt(2, 2), nullptr);
   EXPECT_NE(game->GetBlockAt(10, 9), nullptr);
@@ -326,6 +333,22 @@ TEST_F(GameFlow, TimedRemovalOnItsFrameLeavesTheOtherKinds) {
   EXPECT_EQ(game->GetBlockAt(2, 2), nullptr);
   EXPECT_EQ(game->GetBlockAt(10, 9), nullptr);
   EXPECT_NE(game->GetBlockAt(2, 4), nullptr);  // kind 1 stays
+}
+
+TEST_F(GameFlow, Stage36HidesLaterEnemiesAwayFromTheUfo) {
+  AllPictures();
+  const std::string far = "0,600,400,0,9999,1,0,0,0,0,0,0,0,0,0,0,0";
+  const std::string near = "10,164,167,0,9999,1,0,0,0,0,0,0,0,0,0,0,0";  // on the UFO, harmless
+  std::vector<std::string> enemies(21, far);
+  enemies.push_back(far);
+  enemies.push_back(near);
+  StageFile("start", 36, {"5,5,1"});
+  StageFile("enemy", 36, enemies);
+  Start(36);
+  Frames(71);
+  EXPECT_EQ(game->GetEnemy(20)->IsVisible(), 1);  // the first 21 are never hidden
+  EXPECT_EQ(game->GetEnemy(21)->IsVisible(), 0);
+  EXPECT_EQ(game->GetEnemy(22)->IsVisible(), 1);
 }
 
 TEST_F(GameFlow, RivalReachingTheTopIsAMissOnStage46) {
