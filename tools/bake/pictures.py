@@ -28,7 +28,7 @@ ENEMY_COLOURS = [
 ]
 
 ITEM_LABELS = ["START", "TEST STAGE", "SETTINGS", "QUIT"]
-SETTING_ROWS = [("SCREEN", "FULL", "WINDOW"), ("FPS DISPLAY", "SHOW", "HIDE"),
+SETTING_ROWS = [("FULL SCREEN", "ON", "OFF"), ("FPS DISPLAY", "SHOW", "HIDE"),
                 ("MUSIC", "ON", "OFF"), ("SOUND FX", "ON", "OFF")]
 
 
@@ -181,7 +181,7 @@ def load_background():
                   bold=False)
     for k in range(5):
         y = L.load_slot_y(k)
-        panel(img, (172, y - 6, 968, y + 75), fill=(12, 18, 50, 190), edge=(80, 120, 220, 200))
+        panel(img, (172, y - 6, 968, y + 75), fill=(12, 18, 50, 240), edge=(80, 120, 220, 200))
         img.alpha_composite(label_cell(*L.LOAD_LABEL, "DATA %d" % (k + 1), 36, False), (L.LOAD_LABEL_X, y))
         gfx.glow_text(img, (720, y + 36), "CLEARED", 22, (170, 190, 235), anchor="rm")
         gfx.glow_text(img, (822, y + 50), "/ 50", 26, (170, 190, 235), anchor="lm")
@@ -233,25 +233,27 @@ def settings_background():
     header(img, (512, 62), "SETTINGS", 60, anchor="mm")
     for r, (name, a, b) in enumerate(SETTING_ROWS):
         y = L.settings_option_y(r)
-        panel(img, (290, y - 14, 740, y + L.SET_HIGHLIGHT[1] + 14), fill=(12, 18, 50, 180), edge=(80, 120, 220, 180))
+        panel(img, (272, y - 14, 740, y + L.SET_HIGHLIGHT[1] + 14), fill=(12, 18, 50, 235), edge=(80, 120, 220, 180))
         gfx.glow_text(img, (340, y + L.SET_HIGHLIGHT[1] / 2), name, 26, (215, 225, 255), anchor="lm")
         for v, opt in enumerate((a, b)):
             x = L.settings_option_x(v) + L.SET_HIGHLIGHT[0] / 2
             px = gfx.fit_px(opt, L.SET_HIGHLIGHT[0] - 6, 18)
-            gfx.glow_text(img, (x, y + L.SET_HIGHLIGHT[1] / 2), opt, px, DIM, anchor="mm")
+            gfx.glow_text(img, (x, y + L.SET_HIGHLIGHT[1] / 2), opt, px, (200, 210, 240), anchor="mm")
     y = L.SET_CONFIRM_Y
-    panel(img, (290, y - 14, 740, y + L.SET_CONFIRM[1] + 14), fill=(12, 18, 50, 180), edge=(80, 120, 220, 180))
+    panel(img, (272, y - 14, 740, y + L.SET_CONFIRM[1] + 14), fill=(12, 18, 50, 235), edge=(80, 120, 220, 180))
     for v, opt in enumerate(("OK", "CANCEL")):
         x = L.settings_confirm_x(v) + L.SET_CONFIRM[0] / 2
-        gfx.glow_text(img, (x, y + L.SET_CONFIRM[1] / 2), opt, 20, DIM, anchor="mm")
+        gfx.glow_text(img, (x, y + L.SET_CONFIRM[1] / 2), opt, 20, (200, 210, 240), anchor="mm")
     hint(img, "Up/Down: choose a row    Left/Right: change    Enter on OK: save    Esc: back")
     return jpg(img)
 
 
 def settings_light():
     w, h = L.SET_HIGHLIGHT
-    img = gfx.rounded_panel(w, h, 8, (94, 240, 255, 90), (190, 250, 255, 255), 2)
-    return img
+    img = gfx.rounded_panel(w, h, 8, (94, 240, 255, 70), (200, 252, 255, 255), 3)
+    glow = img.filter(ImageFilter.GaussianBlur(2))
+    glow.alpha_composite(img)
+    return glow
 
 
 def confirm_button(text):
@@ -297,7 +299,8 @@ def select_background():
         sx, sy = L.SEL_SHOT_X, y3 - 41
         panel(img, (sx - 4, sy - 4, sx + L.SHOT_NORMAL[0] + 4, sy + L.SHOT_NORMAL[1] + 4), radius=6,
               fill=(6, 8, 22, 255), edge=(90, 130, 220, 255))
-    hint(img, "Up/Down: stage    Left/Right: ten stages    Enter: play    Esc: title", y=758)
+    gfx.glow_text(img, (104, 134), "Up/Down: stage    Left/Right: ten stages    Enter: play    Esc: title", 15,
+                  (170, 180, 215), anchor="lm", bold=False)
     return jpg(img)
 
 
