@@ -11,7 +11,11 @@
 
 namespace det {
 
-// One recorded platform call.
+// One recorded platform call. Recorded: the drawing calls, SetDrawBright and
+// SetDrawMode; LoadGraph (args: the handle) and LoadDivGraph (args: count,
+// across, down, width, height, result), with the path in `text`; DeleteGraph;
+// the four sound calls; printfDx; SetMainWindowText; ChangeWindowMode; and
+// ClearDrawScreen and ScreenFlip, which mark where each frame starts and ends.
 struct Call {
   std::string name;          // "DrawGraph", "DrawRotaGraph", "PlaySoundMem", "printfDx", ...
   std::vector<double> args;  // numeric arguments in call order (handles included)
