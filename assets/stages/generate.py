@@ -1,0 +1,1260 @@
+#!/usr/bin/env python3
+"""Builds the stage files of the test stage and stages 1-50 and a replay that clears each stage.
+
+Every stage is laid out from a fixed seed: walls first, then enemies, each enemy kept only when
+the whole area it can ever sweep leaves a safe corridor from the start to the goal. The same
+corridor, walked by a simulated UFO, becomes the stage's replay.
+
+    python3 generate.py [--data DIR]   # DIR: also lay the files out as a data folder for the tools
+"""
+import argparse
+import collections
+import math
+import os
+import random
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+CELL = 30
+ORIGIN_X, ORIGIN_Y = 60, 100
+
+
+def f32(v):
+    return struct.unpack("f", struct.pack("f", v))[0]
+
+
+def grid_size(no):
+    if no <= 40:
+        return 20, 30
+    return (40, 60) if no < 50 else (40, 930)
+
+
+def cell_x(c):
+    return ORIGIN_X + CELL * c
+
+
+def cell_y(r):
+    return ORIGIN_Y + CELL * r
+
+
+# ---------------------------------------------------------------- where a pattern can ever go
+
+CIRCLES = {100: 30, 101: 30, 105: 15, 108: 3, 110: 60, 115: 45}
+CIRCLES.update({120 + i: 420 + 30 * i for i in range(6)})
+CIRCLES.update({p: 60 for p in range(131, 146)})
+CIRCLES.update({p: 45 for p in range(161, 176)})
+CIRCLES.update({p: 30 for p in range(181, 196)})
+for base, radius in ((1201, 60), (1211, 90), (1221, 120), (1231, 150), (1241, 180), (1251, 210),
+                     (1261, 240), (1271, 290), (1281, 290), (1291, 290)):
+    CIRCLES.update({base + i: radius for i in range(8)})
+ELLIPSES = {290: (90, 45), 300: (15, 30), 301: (30, 15), 310: (60, 30), 311: (30, 60), 320: (90, 30),
+            321: (30, 90), 410: (60, 30), 411: (30, 60), 420: (90, 30), 421: (30, 90), 430: (30, 15),
+            435: (15, 30)}
+
+
+def curve_offset(p, t):
+    c, s = math.cos(t), math.sin(t)
+    if p in CIRCLES:
+        return CIRCLES[p] * c, CIRCLES[p] * s
+    if p in ELLIPSES:
+        a, b = ELLIPSES[p]
+        return a * c, b * s
+    if p in (500, 510):
+        return 70 * c * s / (s * s + 1), 70 * c / (s * s + 1)
+    if p in (520, 525, 530, 535):
+        return 40 * c * (1 + c), 40 * s * (1 + c)
+    if p in (540, 545):
+        return 25 * s * (1 + c), 25 * c * (1 + c)
+    for lo, big, small in ((550, 84, 14), (555, 48, 8), (560, 120, 20)):
+        if lo <= p <= lo + 4:
+            return big * c - small * math.cos(6 * t), big * s - small * math.sin(6 * t)
+    if p in (570, 575):
+        return 30 * c - 6 * math.cos(5 * t), 30 * s - 6 * math.sin(5 * t)
+    if p in (580, 585):
+        return 30 * c * math.sin(2 * t), 30 * s * math.sin(2 * t)
+    return None
+
+
+CURVES = set(CIRCLES) | set(ELLIPSES) | {500, 510, 520, 525, 530, 535, 540, 545, 570, 575, 580, 585}
+CURVES |= set(range(550, 565))
+STILL = {700, 701, 702, 710, 715, 718, 720, 730, 731, 732}
+PULSE = {800: 23, 810: 20}
+SHUTTLES = {950: (50, 0), 955: (36, 0), 957: (65, 0), 961: (0, 36)}
+WALKERS = {200, 210, 215, 220, 760, 850}
+# straight movers that turn back at blocks: direction of a positive speed
+BOUNCERS = {1: (0, 1), 2: (1, 0), 3: (1, 0), 4: (0.70710678, 0.70710678), 5: (0.70710678, -0.70710678),
+            750: (0, 1), 755: (1, 0), 758: (0.70710678, 0.70710678), 759: (0.70710678, -0.70710678),
+            735: (1, 0)}
+# movers that re-set their speed every step: they stop at a block instead of turning
+PUSHERS = {900: (1, 0), 910: (1, 0), 935: (1, 0)}
+WAVES = {610: 60, 611: 60, 612: 60, 613: 60, 614: 58, 615: 50, 616: 50, 617: 58, 618: 60, 619: 60,
+         620: 60, 621: 60}
+BOX_1602 = (600, 930, 400, 640)
+BOX_1601 = (1230, 1740, 220, 1270)
+
+
+class Stage:
+    def __init__(self, no, seed=None):
+        self.no = no
+        self.rows, self.cols = grid_size(no)
+        self.rng = random.Random(1000 + no if seed is None else seed)
+        self.starts, self.goals, self.enemies = [], [], []
+        self.blocks = {}            # (row, col) -> [kind, speed, legs]
+        self.sweep = set()          # cells crossed by moving or pushed blocks
+        self.envelopes = []         # per enemy: boxes its ball can cover
+        self.unsafe = collections.Counter()
+        self.margin = 6
+        self.idea = ""
+        self.wait_until = 0         # play frame before which the UFO may not leave its start
+        self.open_cells = set()     # cells whose blocks the UFO may pass once they vanish
+        self.extra_blocked = set()
+        self.start_choices = None   # stage 47: the nine starts
+        self.route_override = None
+
+    # ---- grid
+    def inside(self, r, c):
+        return 0 <= r < self.rows and 0 <= c < self.cols
+
+    def block(self, r, c, kind=0, speed=0.0, legs=None):
+        self._routes = None
+        if self.inside(r, c):
+            self.blocks[(r, c)] = [kind, speed, list(legs or [0] * 10)]
+
+    def wall(self, r0, c0, r1, c1, kind=0):
+        for r in range(min(r0, r1), max(r0, r1) + 1):
+            for c in range(min(c0, c1), max(c0, c1) + 1):
+                self.block(r, c, kind)
+
+    def frame(self, r0, c0, r1, c1, kind=0):
+        self.wall(r0, c0, r0, c1, kind)
+        self.wall(r1, c0, r1, c1, kind)
+        self.wall(r0, c0, r1, c0, kind)
+        self.wall(r0, c1, r1, c1, kind)
+
+    def mover(self, r, c, kind, speed, legs):
+        """A block shuttling along whole cells; the cells it crosses are kept out of the route."""
+        self.block(r, c, kind, speed, legs + [0] * (10 - len(legs)))
+        x, y = 0, 0
+        cells = {(r, c)}
+        for i in range(0, len(legs), 2):
+            dx, dy = legs[i], legs[i + 1]
+            steps = int(max(abs(dx), abs(dy)) // CELL)
+            for k in range(1, steps + 1):
+                cells.add((r + (y + dy * k // steps) // CELL, c + (x + dx * k // steps) // CELL))
+            x, y = x + dx, y + dy
+        self.sweep |= cells
+
+    def start(self, c, r, kind=1):
+        self.starts.append((c, r, kind))
+
+    def goal(self, c, r, link=0):
+        self.goals.append((c, r, link))
+
+    def home(self):
+        homes = [(c, r) for c, r, k in self.starts if k == 1]
+        return homes[-1]
+
+    def forget_routes(self):
+        self._routes = None
+
+    def blocked(self, r, c):
+        return (r, c) in self.blocks and (r, c) not in self.open_cells
+
+    # ---- enemy envelopes
+    def field(self):
+        return 40, 30 * (self.cols + 2), 80, 30 * self.rows + 100
+
+    def touches_block(self, x0, y0, x1, y1, pad=1):
+        for r in range(int((y0 - ORIGIN_Y - pad) // CELL) - 1, int((y1 - ORIGIN_Y + pad) // CELL) + 2):
+            for c in range(int((x0 - ORIGIN_X - pad) // CELL) - 1, int((x1 - ORIGIN_X + pad) // CELL) + 2):
+                if (r, c) in self.blocks or (r, c) in self.sweep:
+                    bx, by = cell_x(c), cell_y(r)
+                    if x0 <= bx + CELL + pad and y0 <= by + CELL + pad and x1 + pad >= bx and y1 + pad >= by:
+                        return True
+        return False
+
+    def run(self, cx, cy, dx, dy, half_x, half_y, stop_at_blocks):
+        """Boxes of a ball running from (cx, cy) along (dx, dy) until a block or the field's edge."""
+        fx0, fx1, fy0, fy1 = self.field()
+        boxes, hit = [], False
+        for k in range(0, 40000, 3):
+            x, y = cx + dx * k, cy + dy * k
+            tlx, tly = x - half_x, y - half_y
+            if tlx < fx0 or tlx > fx1 or tly < fy0 or tly > fy1:
+                break
+            box = (x - half_x, y - half_y, x + half_x, y + half_y)
+            if self.touches_block(*box, pad=2):
+                if not stop_at_blocks:
+                    return None, True
+                hit = True
+                boxes.append(box)
+                break
+            boxes.append(box)
+        return boxes, hit
+
+    def envelope(self, e):
+        p, cx, cy, sp, scale = e["pattern"], e["cx"], e["cy"], e["speed"], e["scale"]
+        h = 10 * scale
+        boxes = []
+        if p in CURVES:
+            for i in range(720):
+                ox, oy = curve_offset(p, i * math.pi / 360)
+                boxes.append((cx + ox - h, cy + oy - h, cx + ox + h, cy + oy + h))
+        elif p in STILL:
+            boxes = [(cx - h, cy - h, cx + h, cy + h)]
+        elif p in PULSE:
+            g = PULSE[p]
+            boxes = [(cx - g, cy - g, cx + g, cy + g)]
+        elif p in SHUTTLES:
+            lx, ly = SHUTTLES[p]
+            a = abs(sp)
+            boxes = [(cx - h, cy - h, cx + h + (lx + a if lx else 0), cy + h + (ly + a if ly else 0))]
+        elif p in WALKERS:
+            x, y = cx, cy
+            legs = e["legs"]
+            for i in range(0, 10, 2):
+                dx, dy = legs[i], legs[i + 1]
+                n = int(abs(dx) + abs(dy)) // 4 + 1
+                for k in range(n + 1):
+                    px, py = x + dx * k / n, y + dy * k / n
+                    boxes.append((px - h - 3, py - h - 3, px + h + 3, py + h + 3))
+                x, y = x + dx, y + dy
+        elif p in BOUNCERS or p in PUSHERS:
+            dx, dy = BOUNCERS.get(p) or PUSHERS[p]
+            if sp < 0:
+                dx, dy = -dx, -dy
+            fwd, hit = self.run(cx, cy, dx, dy, h + 1, h + 1, True)
+            boxes = fwd
+            if hit and p in BOUNCERS:
+                back, _ = self.run(cx, cy, -dx, -dy, h + 1, h + 1, True)
+                boxes = fwd + back
+            return boxes, True
+        elif p == 600:
+            boxes, hit = self.run(cx, cy, 0, 1 if sp > 0 else -1, h + 21, h + 1, False)
+        elif p in (1100, 1105):
+            boxes, hit = self.run(cx, cy, 0, 1, h + 6, h + 1, False)
+        elif p == 1000:
+            drop = 20 * abs(sp) ** 3 + 2
+            boxes, hit = self.run(cx, cy + drop, 0, -1, h + 1, h + 1, False)
+            if boxes is not None:
+                boxes.append((cx - h, cy - h, cx + h, cy + drop + h))
+        elif p in (820, 830):
+            d = (0, 1) if p == 820 else (1, 0)
+            s = 1 if sp > 0 else -1
+            boxes, hit = self.run(cx, cy, d[0] * s, d[1] * s, 21, 21, False)
+        elif p in WAVES:
+            a = WAVES[p] + h + 1
+            s = 1 if sp > 0 else -1
+            c, sn = math.cos(0.588) * s, math.sin(0.588) * s
+            out, hit = self.run(cx, cy, c, sn, 1, 1, False)
+            if out is None:
+                return None, False
+            for bx0, by0, bx1, by1 in out:
+                mx, my = (bx0 + bx1) / 2, (by0 + by1) / 2
+                boxes.append((mx - a, my - a, mx + a, my + a))
+            if any(self.touches_block(*b, pad=2) for b in boxes):
+                return None, False
+            return boxes, False
+        elif p in (1601, 1602, 10):
+            x0, x1, y0, y1 = e["box"]
+            boxes = [(x0, y0, x1, y1)]
+            return boxes, True
+        elif p in (1611, 1612):
+            top = 280 if p == 1611 else 1210
+            fx0, fx1, _, _ = self.field()
+            n = 12
+            for k in range(n + 1):
+                y = cy + (top - cy) * k / n
+                spread = abs(y - cy) * 0.58 + 4
+                boxes.append((cx - spread - h - 3, y - h - 8, cx + spread + h + 3, y + h + 8))
+        elif p == 1500:
+            lo, hi = min(cx - 10, 1526), max(cx - 10, 1788)
+            boxes = [(lo - 2, cy - h - 1, hi + 2 * h + 2, cy + h + 1)]
+        elif p in (230,):
+            return [], True
+        elif p in (661, 662, 663, 664, 665):
+            boxes = spiral_boxes(self, e)
+            return boxes, True
+        else:
+            raise ValueError("no envelope for pattern %d" % p)
+        if boxes is None:
+            return None, False
+        if any(self.touches_block(*b, pad=2) for b in boxes):
+            return None, False
+        return boxes, False
+
+    # ---- safety of the UFO's corridor
+    def cell_bars(self, r, c):
+        x, y = cell_x(c), cell_y(r)
+        return ((x, y + 7, x + CELL, y + 23), (x + 7, y, x + 23, y + CELL))
+
+    def cells_hit(self, box, m):
+        x0, y0, x1, y1 = box[0] - m, box[1] - m, box[2] + m, box[3] + m
+        out = []
+        for r in range(max(0, int((y0 - ORIGIN_Y) // CELL) - 1), min(self.rows, int((y1 - ORIGIN_Y) // CELL) + 2)):
+            for c in range(max(0, int((x0 - ORIGIN_X) // CELL) - 1), min(self.cols, int((x1 - ORIGIN_X) // CELL) + 2)):
+                for bx0, by0, bx1, by1 in self.cell_bars(r, c):
+                    if x0 <= bx1 and x1 >= bx0 and y0 <= by1 and y1 >= by0:
+                        out.append((r, c))
+                        break
+        return out
+
+    def passable(self, r, c):
+        return (self.inside(r, c) and not self.blocked(r, c) and (r, c) not in self.sweep
+                and (r, c) not in self.extra_blocked and self.unsafe[(r, c)] == 0)
+
+    def route(self, start=None):
+        """Shortest safe walk of cells from the start to a goal, warps taken as jumps."""
+        if start is None:
+            start = self.home()
+        goals = {(r, c) for c, r, l in self.goals if l == 0}
+        warps = {}
+        for c, r, l in self.goals:
+            if l:
+                warps.setdefault(l, []).append((r, c))
+        jump = {}
+        for cells in warps.values():
+            if len(cells) >= 2:
+                jump[cells[0]] = cells[1]
+                jump[cells[1]] = cells[0]
+        special = {(r, c) for c, r, _ in self.goals}
+        s = (start[1], start[0])
+        if not self.passable(*s):
+            return None
+        prev = {s: None}
+        queue = collections.deque([s])
+        while queue:
+            cur = queue.popleft()
+            if cur in goals:
+                path = []
+                while cur is not None:
+                    path.append(cur)
+                    cur = prev[cur]
+                return path[::-1]
+            r, c = cur
+            for nr, nc in ((r, c + 1), (r + 1, c), (r, c - 1), (r - 1, c)):
+                n = (nr, nc)
+                if n in prev or not self.passable(nr, nc):
+                    continue
+                if n in special and n not in goals:
+                    if n not in jump:
+                        continue
+                    prev[n] = cur
+                    t = jump[n]
+                    if t not in prev and self.passable(*t):
+                        prev[t] = n
+                        queue.append(t)
+                    continue
+                prev[n] = cur
+                queue.append(n)
+        return None
+
+    def all_routes(self):
+        if self.start_choices:
+            return [self.route(s) for s in self.start_choices]
+        return [self.route()]
+
+    def add(self, pattern, cx, cy, speed=1.0, scale=1.0, delay=0, legs=None, kind=None, box=None,
+            check=True, margin=None):
+        e = dict(pattern=pattern, cx=float(cx), cy=float(cy), speed=speed, scale=scale, delay=delay,
+                 legs=list(legs or [0] * 10) + [0] * (10 - len(legs or [0] * 10)), box=box,
+                 kind=kind if kind is not None else self.rng.choice((0, 1, 2, 3, 4, 5, 6, 7, 8)))
+        fx0, fx1, fy0, fy1 = self.field()
+        tl = (cx - 10 * scale, cy - 10 * scale)
+        if not (fx0 <= tl[0] <= fx1 and fy0 <= tl[1] <= fy1):
+            return False
+        boxes, _ = self.envelope(e)
+        if boxes is None:
+            return False
+        m = self.margin if margin is None else margin
+        marked = []
+        for b in boxes:
+            marked.extend(self.cells_hit(b, m))
+        marked = set(marked)
+        if check:
+            for cell in marked:
+                self.unsafe[cell] += 1
+            kept = getattr(self, "_routes", None)
+            if kept is None or any(r is None or marked & set(r) for r in kept):
+                routes = self.all_routes()
+                if any(r is None for r in routes):
+                    for cell in marked:
+                        self.unsafe[cell] -= 1
+                    return False
+                self._routes = routes
+        else:
+            for cell in marked:
+                self.unsafe[cell] += 1
+        self.enemies.append(e)
+        self.envelopes.append(boxes)
+        return True
+
+    def scatter(self, patterns, count, speeds=(0.6, 1.6), tries=60, region=None):
+        """Places `count` enemies cycling through `patterns`, each where it leaves a safe way."""
+        placed = 0
+        i = 0
+        fails = 0
+        while placed < count and fails < count * tries:
+            p = patterns[i % len(patterns)]
+            if self.try_place(p, speeds, region):
+                placed += 1
+                i += 1
+                fails = 0
+            else:
+                fails += 1
+                if fails % tries == 0:
+                    i += 1
+        return placed
+
+    def try_place(self, p, speeds, region=None):
+        rng = self.rng
+        r0, c0, r1, c1 = region or (0, 0, self.rows - 1, self.cols - 1)
+        r, c = rng.randint(r0, r1), rng.randint(c0, c1)
+        cx, cy = cell_x(c) + 15, cell_y(r) + 15
+        sp = round(rng.uniform(*speeds), 2)
+        legs = None
+        if p in WALKERS:
+            w, hgt = rng.choice((30, 60, 90, 120)), rng.choice((30, 60, 90, 120))
+            if rng.random() < 0.5:
+                legs = [w, 0, 0, hgt, -w, 0, 0, -hgt, 0, 0]
+            else:
+                legs = [w, hgt, -w, 0, 0, -hgt, 0, 0, 0, 0]
+        if p in (1000,):
+            sp = round(rng.uniform(0.8, 1.3), 2)
+        if p in WAVES or p in (600, 820, 830, 1100, 1105):
+            sp = abs(sp)
+        if p in (910, 935, 900):
+            sp = abs(sp) + 0.5
+        if p in BOUNCERS and rng.random() < 0.5:
+            sp = -sp
+        if p in CIRCLES and CIRCLES[p] >= 400:
+            sp = round(rng.uniform(0.03, 0.06), 3)
+        elif p in CIRCLES and CIRCLES[p] >= 150:
+            sp = round(rng.uniform(0.08, 0.2), 3)
+        return self.add(p, cx, cy, sp, legs=legs)
+
+
+def spiral_boxes(stage, e):
+    """Simulates a black-hole spiral for a while; its boxes, widened a little."""
+    holes = BLACK_HOLES
+    sx, sy = e["cx"] - 10, e["cy"] - 10
+    k = e["pattern"] - 661
+    x, y, clock = sx, sy, 0
+    fx0, fx1, fy0, fy1 = stage.field()
+    pts = []
+    sp = e["speed"]
+    for _ in range(4000):
+        px, py = x + 10, y + 10
+        best, bi = 1e6, 0
+        for i, (hx, hy) in enumerate(holes):
+            d = math.hypot(px - hx, py - hy)
+            if d < best:
+                best, bi = d, i
+        if best > 25:
+            pull = (100 / best * (holes[bi][0] - px) / best, 100 / best * (holes[bi][1] - py) / best)
+        else:
+            pull = (1e5, 1e5)
+        if k == 0:
+            t = sp * clock / 30
+            rad = sp * 10 * clock / 30
+        else:
+            t = sp * clock / 30 + k * 2 * math.pi / 5
+            rad = 6 * t
+        x, y = sx + rad * math.cos(t) + pull[0], sy + rad * math.sin(t) + pull[1]
+        clock += 1
+        if x < fx0 or x > fx1 or y < fy0 or y > fy1:
+            x, y, clock = sx, sy, 0
+        pts.append((x, y))
+    boxes = []
+    for i in range(0, len(pts), 4):
+        chunk = pts[i:i + 4]
+        boxes.append((min(p[0] for p in chunk) - 6, min(p[1] for p in chunk) - 6,
+                      max(p[0] for p in chunk) + 26, max(p[1] for p in chunk) + 26))
+    return boxes
+
+
+BLACK_HOLES = [(255, 625), (555, 235), (555, 825), (705, 1075), (915, 925), (1275, 235), (1275, 1105),
+               (1305, 835), (1395, 535), (1515, 1135), (1575, 745), (1695, 835), (1695, 1045), (105, 235),
+               (735, 175), (825, 475), (915, 715), (585, 1255), (315, 835), (75, 1285)]
+
+
+# ---------------------------------------------------------------- walking the corridor
+
+FIRST_MOVE = 100   # replay frame of the UFO's first move (start sequence and the wait before it)
+KEYS = {"R": 1, "L": 2, "U": 4, "D": 8, "Z": 16, "X": 32}
+
+
+def touching(x, y, cx, cy):
+    return cx + 30 >= x and cy + 30 >= y and cx <= x + 16 and cy <= y + 16
+
+
+def step_input(dx, dy):
+    """Keys and move for one frame toward (dx, dy) along one axis; exact in 32-bit floats."""
+    if dx:
+        d, k = abs(dx), ("R" if dx > 0 else "L")
+    else:
+        d, k = abs(dy), ("D" if dy > 0 else "U")
+    if d >= 4:
+        v, keys = 4, k + "Z"
+    elif d >= 2:
+        v, keys = 2, k
+    else:
+        v, keys = 1, k + "X"
+    if dx:
+        return keys, (v if dx > 0 else -v), 0
+    return keys, 0, (v if dy > 0 else -v)
+
+
+def pull_velocity(x, y):
+    cx, cy = f32(x + 7.5), f32(y + 7.5)
+    best, bi = 1e6, 0
+    for i, (hx, hy) in enumerate(BLACK_HOLES):
+        d = f32(math.sqrt((cx - hx) ** 2 + (cy - hy) ** 2))
+        if d < best:
+            best, bi = d, i
+    if best > 25:
+        hx, hy = BLACK_HOLES[bi]
+        return f32(f32(100 / best) * (hx - cx) / best), f32(f32(100 / best) * (hy - cy) / best)
+    return 0.0, 0.0
+
+
+DIRS = {"R": (2, 0), "L": (-2, 0), "U": (0, -2), "D": (0, 2), "RU": (1.4, -1.4), "RD": (1.4, 1.4),
+        "LU": (-1.4, -1.4), "LD": (-1.4, 1.4)}
+
+
+def walk(stage, path, start=None, push=None):
+    """Inputs from the UFO's first move until it touches the goal; also the frames taken."""
+    c0, r0 = start or stage.home()
+    x, y = f32(cell_x(c0) + 4), f32(cell_y(r0) + 7)
+    targets = [(cell_x(c) + 7, cell_y(r) + 7, (r, c)) for r, c in path]
+    warp_of = {(r, c): l for c, r, l in stage.goals if l}
+    inputs = []
+    lock, freeze = False, 0
+    i = 0
+    pulling = stage.no == 49
+    first_play = 20 if stage.no == 13 else 30
+    while len(inputs) < 60 * 900:
+        frame = len(inputs)
+        keys = ""
+        if freeze > 0:
+            freeze -= 1
+        elif first_play + frame < stage.wait_until:
+            pass
+        else:
+            while i < len(targets) and (math.hypot(targets[i][0] - x, targets[i][1] - y) < 1.2 if pulling
+                                        else abs(targets[i][0] - x) < 0.01 and abs(targets[i][1] - y) < 0.01):
+                i += 1
+            if i >= len(targets):
+                raise RuntimeError("stage %d: walked off the end of the route" % stage.no)
+            tx, ty, _ = targets[i]
+            if pulling:
+                keys, nx, ny = pulled_step(x, y, tx, ty)
+                x, y = nx, ny
+            else:
+                if abs(tx - x) >= 0.01:
+                    keys, vx, vy = step_input(tx - x, 0)
+                else:
+                    keys, vx, vy = step_input(0, ty - y)
+                x, y = f32(x + vx), f32(y + vy)
+        inputs.append(sum(KEYS[k] for k in keys))
+        touched_any = False
+        for gi in range(50):
+            if gi >= len(stage.goals):
+                break
+            gc, gr, link = stage.goals[gi]
+            if not touching(x, y, cell_x(gc), cell_y(gr)):
+                continue
+            if not lock:
+                if link == 0:
+                    return inputs
+                partner = [g for j, g in enumerate(stage.goals) if j != gi and g[2] == link]
+                if partner:
+                    pc, pr, _ = partner[0]
+                    x, y = f32(cell_x(pc) + 4), f32(cell_y(pr) + 7)
+                    lock, freeze = True, 30
+                    while i < len(targets) and targets[i][2] != (pr, pc):
+                        i += 1
+                    touched_any = True
+                    break
+            touched_any = True
+        if not touched_any:
+            lock = False
+    raise RuntimeError("stage %d: the walk did not reach the goal" % stage.no)
+
+
+def pulled_step(x, y, tx, ty):
+    """Stage 49: the boosted direction that lands nearest the target, black-hole pull included."""
+    px, py = pull_velocity(x, y)
+    best = None
+    for name, (vx, vy) in DIRS.items():
+        for boost, keys in ((2, "Z"), (1, ""), (0.5, "X")):
+            nx, ny = f32(x + f32(vx * boost) + px), f32(y + f32(vy * boost) + py)
+            d = math.hypot(tx - nx, ty - ny)
+            if best is None or d < best[0]:
+                best = (d, name + keys, nx, ny)
+    d0 = math.hypot(tx - f32(x + px), ty - f32(y + py))
+    if d0 < best[0]:
+        return "", f32(x + px), f32(y + py)
+    _, keys, nx, ny = best
+    return keys, nx, ny
+
+
+# ---------------------------------------------------------------- the stages
+
+SPECIAL = {10, 230, 661, 662, 663, 664, 665, 730, 731, 732, 735, 900, 910, 935, 1500, 1601, 1602, 1611, 1612}
+SPECIAL |= set(range(120, 126))
+INTRO = ([1, 2, 100, 101, 105, 108, 3, 110, 115, 4, 5] + list(range(181, 196)) + [300, 301, 430, 435]
+         + list(range(161, 176)) + [310, 311, 200, 950, 955, 957, 961, 320, 321, 700, 701, 702, 710]
+         + list(range(131, 146)) + [410, 411, 420, 421, 290, 715, 718, 720, 750, 755, 758, 759, 210, 215,
+                                    220, 580, 585, 570, 575, 500, 510, 520, 525, 530, 535, 540, 545, 800,
+                                    810] + list(range(555, 560)) + list(range(550, 555))
+         + [600, 1000, 1100, 1105, 820, 830, 760, 850] + list(range(610, 622)) + list(range(1201, 1209))
+         + list(range(1211, 1219)) + list(range(560, 565)) + list(range(1221, 1229)) + list(range(1231, 1239))
+         + list(range(1241, 1249)) + list(range(1251, 1259)) + list(range(1261, 1269))
+         + list(range(1271, 1279)) + list(range(1281, 1289)) + list(range(1291, 1299)))
+WALL_KINDS = (0, 1, 2, 4, 5, 6)
+
+
+def catalogue():
+    """The 242 pattern numbers, read from the game's own catalogue source."""
+    import re
+    text = open(os.path.join(ROOT, "src", "enemies", "PatternCatalogue.cpp")).read()
+    out = []
+    for a, b in re.findall(r"\{(\d+), (\d+), [SWCT]\}", text):
+        out.extend(range(int(a), int(b) + 1))
+    return out
+
+
+def difficulty_margin(no):
+    if no <= 10:
+        return 14 - no // 2
+    if no <= 40:
+        return max(3, 9 - (no - 10) // 5)
+    return 3 if no < 47 else 2
+
+
+def random_walls(s, count, keep):
+    rng = s.rng
+    for _ in range(count * 8):
+        if count <= 0:
+            break
+        horizontal = rng.random() < 0.5
+        length = rng.randint(3, 9 if s.rows == 20 else 14)
+        r, c = rng.randint(0, s.rows - 1), rng.randint(0, s.cols - 1)
+        cells = [(r, c + k) if horizontal else (r + k, c) for k in range(length)]
+        if any(not s.inside(*cl) or cl in keep or cl in s.blocks or cl in s.sweep for cl in cells):
+            continue
+        kind = rng.choice(WALL_KINDS)
+        for cl in cells:
+            s.block(cl[0], cl[1], kind)
+        if any(rt is None for rt in s.all_routes()):
+            for cl in cells:
+                del s.blocks[cl]
+            continue
+        count -= 1
+
+
+def near(cells, radius=1):
+    out = set()
+    for r, c in cells:
+        for dr in range(-radius, radius + 1):
+            for dc in range(-radius, radius + 1):
+                out.add((r + dr, c + dc))
+    return out
+
+
+def plain(no, pool, count, walls=None, warp=False, movers=0, flip=False):
+    s = Stage(no)
+    s.margin = difficulty_margin(no)
+    rng = s.rng
+    sr, gr = rng.randint(2, s.rows - 3), rng.randint(2, s.rows - 3)
+    sc, gc = (1, s.cols - 2) if not flip else (s.cols - 2, 1)
+    s.start(sc, sr)
+    s.goal(gc, gr)
+    keep = near([(sr, sc), (gr, gc)], 1)
+    if warp:
+        mid = s.cols // 2
+        s.wall(0, mid, s.rows - 1, mid, rng.choice(WALL_KINDS))
+        a = (rng.randint(2, s.rows - 3), mid - rng.randint(3, 6))
+        b = (rng.randint(2, s.rows - 3), mid + rng.randint(3, 6))
+        s.goal(a[1], a[0], 1)
+        s.goal(b[1], b[0], 1)
+        keep |= near([a, b], 1)
+    for k in range(movers):
+        for _ in range(50):
+            r, c = rng.randint(1, s.rows - 2), rng.randint(1, s.cols - 6)
+            span = rng.choice((60, 90, 120))
+            cells = [(r, c + i) for i in range(span // CELL + 1)]
+            if any(cl in keep or cl in s.blocks or cl in s.sweep for cl in cells):
+                continue
+            vertical = rng.random() < 0.4
+            if vertical:
+                cells = [(r + i, c) for i in range(span // CELL + 1)]
+                if any(not s.inside(*cl) or cl in keep or cl in s.blocks or cl in s.sweep for cl in cells):
+                    continue
+                s.mover(r, c, 5, rng.choice((1.0, 1.5)), [0, span, 0, -span])
+            else:
+                s.mover(r, c, 5, rng.choice((1.0, 1.5)), [span, 0, -span, 0])
+            if any(rt is None for rt in s.all_routes()):
+                del s.blocks[(r, c)]
+                s.sweep -= set(cells)
+                continue
+            break
+    random_walls(s, walls if walls is not None else 3 + no // 4, keep)
+    s.scatter(pool, count)
+    return s
+
+
+def size_ok(p, stage_rows):
+    if p in CIRCLES and CIRCLES[p] >= 250 and stage_rows == 20:
+        return False
+    return True
+
+
+def box_stage(no, pool, count, quota):
+    """Stages 1 and 10: the walled box whose rebounds follow its four walls."""
+    s = Stage(no)
+    s.margin = difficulty_margin(no)
+    s.frame(9, 17, 18, 29, 6)
+    s.start(1, 15)
+    s.goal(27, 2)
+    x0, x1, y0, y1 = BOX_1602
+    for k in range(quota):
+        cx = s.rng.randint(x0 + 30, x1 - 30)
+        cy = s.rng.randint(y0 + 30, y1 - 30)
+        s.add(1602, cx, cy, round(s.rng.uniform(1.0, 1.8), 2), box=BOX_1602)
+    for k in range(2 if no == 1 else 3):
+        s.add(10, x0 + 60 + 80 * k, y0 + 60 + 40 * k, 1.5, box=BOX_1602)
+    random_walls(s, 2 + no // 4, near([(15, 1), (2, 27)], 1) | {(r, c) for r in range(8, 20) for c in range(16, 30)})
+    s.scatter(pool, count)
+    return s
+
+
+def gate_stage(no, pool, count, kind, opens):
+    """Kind-`kind` blocks across the middle vanish for the UFO after `opens` play frames."""
+    s = Stage(no)
+    s.margin = difficulty_margin(no)
+    rng = s.rng
+    mid = s.cols // 2 + rng.randint(-3, 3)
+    s.wall(0, mid - 1, s.rows - 1, mid - 1, 1)
+    s.wall(0, mid + 1, s.rows - 1, mid + 1, 1)
+    gates = [(r, c) for r in range(6, 14) for c in (mid - 1, mid, mid + 1)]
+    for r, c in gates:
+        s.block(r, c, kind)
+    s.open_cells = set(gates)
+    s.wait_until = opens + 4
+    sr, gr = rng.randint(2, s.rows - 3), rng.randint(2, s.rows - 3)
+    s.start(1, sr)
+    s.goal(s.cols - 2, gr)
+    random_walls(s, 2 + no // 5, near([(sr, 1), (gr, s.cols - 2)], 1) | near(gates, 1))
+    s.scatter(pool, count)
+    return s
+
+
+def vanishing_stage(no, pool, count):
+    """Stage 30: the UFO starts caged; at frame 430 every block vanishes for it, not for the balls."""
+    s = Stage(no)
+    s.margin = difficulty_margin(no)
+    s.start(3, 10)
+    s.goal(27, 10)
+    s.frame(7, 0, 13, 6, 2)
+    s.frame(7, 23, 13, 29, 4)
+    s.open_cells = {(r, c) for r in range(7, 14) for c in (6, 23)}
+    s.wait_until = 434
+    random_walls(s, 6, near([(10, 3), (10, 27)], 3))
+    s.scatter(pool, count)
+    return s
+
+
+def race_stage(no, pool):
+    """Stage 46: the maze is the rival's own route; the rival (harmless) must not reach the top first."""
+    s = Stage(no)
+    s.margin = 4
+    legs = [(0, -1110), (-570, 0), (0, 1050), (450, 0), (0, -930), (-300, 0), (0, 120), (210, 0), (0, 660),
+            (-90, 0), (0, -450), (-150, 0), (0, -120), (-30, 60), (50, 200), (-45, 220), (60, 240), (-965, 0),
+            (780, 0), (0, -120), (-360, 0), (0, -330), (360, 0), (0, -420), (210, 0), (0, 30), (0, -90),
+            (-270, 0), (0, -180), (270, 0), (0, -60), (-60, 0), (30, 0), (-30, 0), (15, 0), (-675, 0),
+            (0, -180), (420, -420)]
+    jumps = {13: (1025, 495), 26: (455, 1065), 31: (815, 1155), 36: (425, 705)}
+    x, y = 1475.0, 1275.0
+    free = set()
+    length = 0
+    ends = {}
+    for k, (dx, dy) in enumerate(legs):
+        if k in jumps:
+            ends[k] = (x, y)
+            x, y = jumps[k]
+        n = int(abs(dx) + abs(dy))
+        for i in range(0, n + 1, 2):
+            px, py = x + dx * i / n, y + dy * i / n
+            if py < 130 and k == 37:
+                break
+            for r in range(int((py - 2 - ORIGIN_Y) // CELL), int((py + 22 - ORIGIN_Y) // CELL) + 1):
+                for c in range(int((px - 2 - ORIGIN_X) // CELL), int((px + 22 - ORIGIN_X) // CELL) + 1):
+                    free.add((r, c))
+        length += n
+        x, y = x + dx, y + dy
+    s.rival_length = length - 25 * 2
+    for r in range(s.rows):
+        for c in range(s.cols):
+            if (r, c) not in free and any((r + dr, c + dc) in free for dr in (-1, 0, 1) for dc in (-1, 0, 1)):
+                s.block(r, c, (r + c) % 3)
+    s.start(49, 39)
+    s.block(39, 50, 2)
+    s.free_cells = free
+    free.add((39, 49))
+    free.add((39, 48))
+    for r, c in ((38, 49), (38, 48), (39, 50)):
+        if (r, c) not in free:
+            s.block(r, c, 1)
+    s.goal(26, 0)
+    # warp pairs where the rival jumps: the UFO may follow it through
+    link = 1
+    for k, (ex, ey) in ends.items():
+        tx, ty = jumps[k]
+        a = (int((ey + 10 - ORIGIN_Y) // CELL), int((ex + 10 - ORIGIN_X) // CELL))
+        b = (int((ty + 10 - ORIGIN_Y) // CELL), int((tx + 10 - ORIGIN_X) // CELL))
+        if a != b and k != 13:
+            s.goal(a[1], a[0], link)
+            s.goal(b[1], b[0], link)
+            link += 1
+    s.scatter(pool, 14, speeds=(0.5, 1.0))
+    return s
+
+
+def dark_stage(no, pool, count):
+    s = plain(no, pool, count)
+    return s
+
+
+def guard_stage(no, pool, count):
+    s = Stage(no)
+    s.margin = difficulty_margin(no)
+    s.start(2, 4)
+    s.goal(56, 21)
+    s.add(1500, 1500, 905, 1.8, kind=3, check=False)
+    s.add(1500, 1700, 945, 1.2, kind=5, check=False)
+    random_walls(s, 14, near([(4, 2), (21, 56)], 2) | {(r, c) for r in range(17, 30) for c in range(48, 60)})
+    s.scatter(pool, count)
+    return s
+
+
+def box44_stage(no, pool, count):
+    s = Stage(no)
+    s.margin = difficulty_margin(no)
+    s.frame(3, 38, 39, 56, 6)
+    s.start(2, 30)
+    s.goal(58, 30)
+    x0, x1, y0, y1 = BOX_1601
+    for k in range(8):
+        s.add(1601, s.rng.randint(x0 + 40, x1 - 40), s.rng.randint(y0 + 40, y1 - 40),
+              round(s.rng.uniform(1.2, 2.2), 2), box=BOX_1601, check=False)
+    for k in range(2):
+        s.add(10, x0 + 100 + 150 * k, y0 + 200 + 300 * k, 1.5, box=BOX_1601, check=False)
+    random_walls(s, 12, near([(30, 2), (30, 58)], 2) | {(r, c) for r in range(2, 40) for c in range(37, 58)})
+    s.forget_routes()
+    s.scatter(pool, count)
+    return s
+
+
+def decoy_stage(no, pool, count):
+    s = gate_stage(no, [], 0, 7, 800)
+    s.margin = difficulty_margin(no)
+    placed = 0
+    for _ in range(400):
+        if placed >= 12:
+            break
+        p = s.rng.choice((100, 110, 200, 310, 950, 1, 2, 520, 580))
+        n = len(s.enemies)
+        if s.try_place(p, (0.5, 1.2)):
+            s.enemies[n]["kind"] = 9
+            placed += 1
+    s.scatter(pool, count)
+    return s
+
+
+def starts47(no, pool, count):
+    s = Stage(no)
+    s.margin = difficulty_margin(no)
+    spots = [(2, 2), (2, 37), (30, 2), (30, 37), (12, 20), (45, 20), (2, 20), (20, 37), (20, 2)]
+    for i, (c, r) in enumerate(spots):
+        s.start(c, r, 1 if i == 0 else 0)
+    s.start_choices = spots
+    s.goal(57, 20)
+    s.goal(57, 2)
+    random_walls(s, 16, near([(r, c) for c, r in spots] + [(20, 57), (2, 57)], 2))
+    s.scatter(pool, count)
+    return s
+
+
+def push_stage(no, pool, count):
+    """Stage 48: kind-8 blocks close the turns of a winding corridor; each must be pushed into its pocket."""
+    s = Stage(no)
+    s.margin = difficulty_margin(no)
+    s.no_boost = True
+    for r in range(s.rows):
+        for c in range(s.cols):
+            s.block(r, c, 4)
+    way = []
+    # corridor: right along a row to a turn, pushable at the turn, pocket beyond it, then down
+    r, c = 3, 2
+    turns = [(3, 14), (9, 25), (15, 40), (22, 52), (30, 30), (36, 50)]
+    for i, (tr, tc) in enumerate(turns):
+        step = 1 if tc > c else -1
+        for cc in range(c, tc + step, step):
+            way.append((r, cc))
+        pocket = (tr if False else r, tc + step)
+        for cell in way[-(abs(tc - c) + 1):]:
+            s.blocks.pop(cell, None)
+        s.blocks.pop(pocket, None)
+        s.block(r, tc, 8)
+        nr = turns[i + 1][0] if i + 1 < len(turns) else 38
+        for rr in range(r + 1, nr + 1):
+            s.blocks.pop((rr, tc), None)
+            way.append((rr, tc))
+        r, c = nr, tc
+    last = (r, c)
+    for cc in range(c, 58):
+        s.blocks.pop((r, cc), None)
+    s.start(2, 3)
+    s.goal(57, r)
+    s.open_cells = {(tr, tc) for tr, tc in turns}
+    # side rooms with balls beside the corridor
+    for (rr, cc) in [(8, 5), (14, 18), (20, 33), (27, 10), (33, 40), (6, 45), (26, 46), (16, 4)]:
+        for dr in range(-2, 3):
+            for dc in range(-3, 4):
+                cell = (rr + dr, cc + dc)
+                if cell in s.blocks and s.blocks[cell][0] == 4 and all(
+                        (cell[0] + a, cell[1] + b) not in way for a in (-1, 0, 1) for b in (-1, 0, 1)):
+                    s.blocks.pop(cell, None)
+    s.forget_routes()
+    s.scatter(pool, count, speeds=(0.5, 1.2))
+    return s
+
+
+def holes_stage(no, pool, count):
+    s = Stage(no)
+    s.margin = 12
+    for hx, hy in BLACK_HOLES:
+        for r in range(s.rows):
+            for c in range(s.cols):
+                if math.hypot(cell_x(c) + 15 - hx, cell_y(r) + 15 - hy) < 95:
+                    s.extra_blocked.add((r, c))
+    s.start(1, 20)
+    s.goal(58, 30)
+    for i, p in enumerate((661, 662, 663, 664, 665, 661, 662, 663, 664, 665)):
+        hx, hy = BLACK_HOLES[(i * 3) % 20]
+        for _ in range(20):
+            a = s.rng.uniform(0, 2 * math.pi)
+            if s.add(p, hx + 55 * math.cos(a), hy + 55 * math.sin(a), round(s.rng.uniform(0.3, 0.6), 2)):
+                break
+    s.scatter(pool, count)
+    return s
+
+
+def finale(no):
+    s = Stage(no)
+    s.margin = 3
+    rng = s.rng
+    s.start(1, 20)
+    s.goal(928, 20)
+    random_walls(s, 260, near([(20, 1), (20, 928)], 2))
+    for k in range(12):
+        c = 40 + k * 70
+        s.mover(rng.randint(2, 35), c, 5, 1.5, [0, 90, 0, -90])
+    s.forget_routes()
+    timed = [730, 731, 732, 735, 900, 910, 935]
+    placed = 0
+    for k in range(420):
+        p = timed[k % len(timed)] if k % 3 == 0 else rng.choice(INTRO[:150])
+        region = (0, max(0, k * 2 - 6), 39, min(929, k * 2 + 20))
+        if s.try_place(p, (0.6, 1.6), region=region):
+            placed += 1
+    for k in range(25):
+        for _ in range(30):
+            c = rng.randint(20, 910)
+            r = rng.randint(2, 37)
+            if s.add(rng.choice((100, 110, 115, 310, 580)), cell_x(c) + 15, cell_y(r) + 15, 0.6, scale=2.5, kind=15):
+                break
+        for _ in range(30):
+            c = rng.randint(20, 910)
+            r = rng.randint(2, 37)
+            if s.add(rng.choice((2, 1, 200, 950, 700)), cell_x(c) + 15, cell_y(r) + 15, 1.0, kind=20,
+                     legs=[60, 0, 0, 60, -60, 0, 0, -60, 0, 0]):
+                break
+    return s
+
+
+def test_stage():
+    s = Stage(0)
+    s.start(3, 10)
+    s.start(5, 16, 0)
+    s.goal(26, 10)
+    s.goal(10, 4, 1)
+    s.goal(20, 15, 1)
+    s.wall(2, 14, 8, 14, 1)
+    s.wall(12, 14, 17, 14, 2)
+    s.wall(6, 20, 6, 24, 4)
+    s.block(14, 8, 5, 1.0, [60, 0, -60, 0] + [0] * 6)
+    return s
+
+
+# ---------------------------------------------------------------- building every stage
+
+def enemy_count(no):
+    if no <= 40:
+        return 5 + no + no // 4
+    return 45 + 6 * (no - 41)
+
+
+def build_all():
+    pending = [p for p in INTRO]
+    used = []
+    stages = {0: test_stage()}
+    plan_new = {}
+    intro_stages = [n for n in range(1, 50) if n not in (46, 49)]
+    for idx, no in enumerate(intro_stages):
+        left = len(intro_stages) - idx
+        take = math.ceil(len(pending) / left) if pending else 0
+        rows = grid_size(no)[0]
+        fresh = [p for p in pending if size_ok(p, rows)][:take]
+        plan_new[no] = fresh
+        pending = [p for p in pending if p not in fresh]
+    carry = []
+    for no in range(1, 51):
+        print("building", no, flush=True)
+        rows = grid_size(no)[0]
+        fresh = [p for p in carry if size_ok(p, rows)] + plan_new.get(no, [])
+        carry = [p for p in carry if not size_ok(p, rows)]
+        old = [p for p in used if size_ok(p, rows) and p not in SPECIAL]
+        rng = random.Random(no)
+        repeat = rng.sample(old, min(len(old), 12)) if old else []
+        pool = fresh + repeat if fresh or repeat else [100]
+        count = max(enemy_count(no), len(fresh) + 2)
+        if no in (1, 10):
+            s = box_stage(no, pool, count, 3 if no == 1 else 5)
+        elif no in (24, 25, 29):
+            s = gate_stage(no, pool, count, 3, {24: 800, 25: 150, 29: 430}[no])
+        elif no == 30:
+            s = vanishing_stage(no, pool, count)
+        elif no == 36:
+            s = dark_stage(no, pool, max(count, 45))
+        elif no == 41 or no == 42:
+            s = plain(no, [], 0, walls=10)
+            big = (120, 121, 122) if no == 41 else (123, 124, 125)
+            for p in big:
+                for _ in range(200):
+                    if s.add(p, s.rng.randint(700, 1200), s.rng.randint(600, 800), round(s.rng.uniform(0.03, 0.05), 3)):
+                        break
+            for p in (1611, 1612, 1611, 1612):
+                for _ in range(200):
+                    cy = s.rng.randint(330, 420) if p == 1611 else s.rng.randint(1080, 1160)
+                    if s.add(p, s.rng.randint(200, 1700), cy, round(s.rng.uniform(1.0, 2.0), 2)):
+                        break
+            s.scatter(pool, count)
+        elif no == 43:
+            s = guard_stage(no, pool, count)
+        elif no == 44:
+            s = box44_stage(no, pool, count)
+        elif no == 45:
+            s = decoy_stage(no, pool, count)
+        elif no == 46:
+            s = race_stage(no, [105, 108, 700, 702, 950, 961, 800])
+        elif no == 47:
+            s = starts47(no, pool, count)
+        elif no == 48:
+            s = push_stage(no, pool, count)
+        elif no == 49:
+            s = holes_stage(no, pool, 30)
+        elif no == 50:
+            s = finale(no)
+        else:
+            s = plain(no, pool, count, warp=no in (7, 12, 17, 22, 27, 33, 38, 42),
+                      movers=3 if no in (9, 15, 20, 26, 31, 37, 43) else 0, flip=no % 6 == 5)
+        got = {e["pattern"] for e in s.enemies}
+        carry += [p for p in fresh if p not in got]
+        used += [p for p in got if p not in used]
+        s.fresh = [p for p in fresh if p in got]
+        stages[no] = s
+    return stages
+
+
+def num(v):
+    if isinstance(v, float) and v.is_integer():
+        v = int(v)
+    text = ("%d" % v) if isinstance(v, int) else ("%.4f" % v).rstrip("0").rstrip(".")
+    assert len(text) <= 9, text
+    return text
+
+
+def write_stage(s, out):
+    files = {
+        "start": ["column,row,kind (1 = the UFO's start)"] + ["%d,%d,%d" % t for t in s.starts],
+        "goal": ["column,row,link (0 = goal, n = warp pair n)"] + ["%d,%d,%d" % t for t in s.goals],
+        "enemy": ["kind,x,y,speed,pattern,scale,delay,leg0x,leg0y,leg1x,leg1y,leg2x,leg2y,leg3x,leg3y,leg4x,leg4y"]
+        + [",".join(num(v) for v in [e["kind"], e["cx"] - ORIGIN_X, e["cy"] - ORIGIN_Y, float(e["speed"]),
+                                      e["pattern"], float(e["scale"]), e["delay"]] + [float(l) for l in e["legs"]])
+           for e in s.enemies],
+        "block": ["kind,column,row,speed,leg0x,leg0y,leg1x,leg1y,leg2x,leg2y,leg3x,leg3y,leg4x,leg4y"]
+        + [",".join(num(v) for v in [b[0], c, r, float(b[1])] + [float(l) for l in b[2]])
+           for (r, c), b in sorted(s.blocks.items())],
+    }
+    for kind, lines in files.items():
+        os.makedirs(os.path.join(out, kind), exist_ok=True)
+        with open(os.path.join(out, kind, "stage%d.csv" % s.no), "w", newline="\n") as f:
+            f.write("\n".join(lines) + "\n")
+
+
+def replay_text(no, seed, inputs, expect):
+    lines = ["lumivane-replay 1", "start stage %d" % no, "slot 0", "seed %d" % seed,
+             "expect cleared %d" % expect, "frames"]
+    seq = [0] * (FIRST_MOVE - 1 - (10 if no == 13 else 0)) + inputs
+    i = 0
+    while i < len(seq):
+        j = i
+        while j < len(seq) and seq[j] == seq[i]:
+            j += 1
+        word = "".join(k for k in "RLUDZX" if seq[i] & KEYS[k]) or "."
+        lines.append("%d %s" % (j - i, word))
+        i = j
+    lines.append("end")
+    return "\n".join(lines) + "\n", len(seq)
+
+
+def settle_replays(tool, data):
+    """Runs every replay through the real game and writes the frame it clears at into it."""
+    import glob
+    import re
+    import subprocess
+    results = []
+    for path in sorted(glob.glob(os.path.join(ROOT, "replays", "stage*.replay"))):
+        text = open(path).read()
+        out = subprocess.run([tool, "--data", data, path], capture_output=True, text=True).stdout
+        got = re.search(r"cleared at frame (\d+)", out)
+        if got:
+            text = re.sub(r"expect cleared \d+", "expect cleared " + got.group(1), text)
+            open(path, "w").write(text)
+        results.append((os.path.basename(path), got.group(1) if got else None, out.strip()))
+        print(os.path.basename(path), "->", out.strip(), flush=True)
+    return results
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--data", help="also lay the stage files out as a data folder here")
+    ap.add_argument("--settle", help="lumivane-replay binary: run the replays and fix their clear frames")
+    args = ap.parse_args()
+    if args.settle:
+        settle_replays(args.settle, args.data)
+        return
+    stages = build_all()
+    replays = os.path.join(ROOT, "replays")
+    os.makedirs(replays, exist_ok=True)
+    report = []
+    for no, s in sorted(stages.items()):
+        write_stage(s, HERE)
+        if args.data:
+            write_stage(s, os.path.join(args.data, "ステージ情報"))
+        if no == 0:
+            continue
+        if no == 47:
+            for k, st in enumerate(s.start_choices):
+                path = s.route(st)
+                inputs = walk(s, path, st)
+                text, n = replay_text(no, SEEDS_47.get(k, 1), inputs, len(inputs) + FIRST_MOVE + 400)
+                with open(os.path.join(replays, "stage47-start%d.replay" % k), "w") as f:
+                    f.write(text)
+            report.append((no, len(s.enemies), len(inputs)))
+            continue
+        path = s.route()
+        if path is None:
+            print("stage %d: NO ROUTE" % no)
+            continue
+        try:
+            inputs = walk(s, path)
+        except RuntimeError as err:
+            print(err)
+            continue
+        text, n = replay_text(no, 1, inputs, len(inputs) + FIRST_MOVE + 400)
+        with open(os.path.join(replays, "stage%d.replay" % no), "w") as f:
+            f.write(text)
+        report.append((no, len(s.enemies), len(inputs)))
+    cat = set(catalogue())
+    seen = set()
+    for s in stages.values():
+        seen |= {e["pattern"] for e in s.enemies}
+    for no, n, frames in report:
+        print("stage %2d: %3d enemies, walk %5d frames (%.1f s)" % (no, n, frames, frames / 60))
+    print("patterns missing:", sorted(cat - seen))
+    write_design(stages)
+
+
+SEEDS_47 = {}
+
+
+IDEAS = {
+    0: "Practice room: the UFO alone with a few walls, a moving block, a warp pair and a goal; no clock.",
+    1: "First flight: open field; a walled box (x 600-930, y 400-640) holds random-heading balls (1602) "
+       "and rebounding movers (10) whose rebounds follow the box walls.",
+    10: "The walled box again, busier: more 1602 balls and three rebounding 10 movers beside a wider field.",
+    13: "The UFO may leave its start after 20 frames instead of 30; its replay leaves on the 20th.",
+    24: "A wall of kind-3 gate blocks splits the field; it opens for the UFO at play frame 800 "
+        "while the balls still rebound off it.",
+    25: "Gate of kind-3 blocks opens early, at play frame 150: a short wait, then a dash.",
+    29: "Gate of kind-3 blocks opens at play frame 430.",
+    30: "The UFO starts caged; at play frame 430 every block vanishes for the UFO (the balls still "
+        "rebound off them), opening both cages.",
+    36: "Dark stage: balls 21 and on show only within 40 pixels of the UFO.",
+    41: "Wide field; three giant circles (120-122) sweep the centre; 1611/1612 balls shoot up and down "
+        "within y 280-1210.",
+    42: "Wide field with the largest circles (123-125), a warp pair across a dividing wall, and 1611/1612 balls.",
+    43: "The guard (1500) patrols the zone x 1530-1800, y 655-850 where the goal waits; moving blocks.",
+    44: "A walled box over x 1230-1740, y 220-1270 holds 1601 balls and rebounding movers; the way runs round it.",
+    45: "Decoy UFOs (enemy kind 9) roam among the balls; a wall of kind-7 gates opens at play frame 800.",
+    46: "The race: the rival (kind 10, pattern 230) walks its 40-leg route, and the maze is built from that "
+        "route; warp pairs sit where the rival teleports. Reach the goal before the rival reaches the top; "
+        "the balls stand still while the UFO is in the bottom row.",
+    47: "The spotlight: nine start cells (entries 0-8), one picked at random on each try, each with its own "
+        "fair way to one of two goals.",
+    48: "A winding corridor whose every turn is closed by a pushable block (kind 8); push each into its pocket.",
+    49: "Black and white holes at their fixed places; spiral balls 661-665 wind round the black holes; "
+        "the pull bends the UFO's course.",
+    50: "The finale: 40 x 930 cells, a run of minutes past big balls (kind 15), kind-20 balls, moving blocks "
+        "and clock-timed balls (730-735, 900, 910, 935); a miss restarts every ball and moving block.",
+}
+
+
+def write_design(stages):
+    uses = collections.defaultdict(list)
+    for no, s in sorted(stages.items()):
+        for e in s.enemies:
+            if no not in uses[e["pattern"]]:
+                uses[e["pattern"]].append(no)
+    lines = ["# Stage design", "",
+             "Written by generate.py. Every stage is laid out from a fixed seed: walls, then balls, each ball "
+             "kept only where everything it can ever sweep leaves a safe way from the start to the goal; the "
+             "replays in replays/ walk that way. Margins between the way and the balls shrink from 14 pixels "
+             "on stage 1 to 2 on the last stages while the number of balls grows.", "", "## Stages", ""]
+    for no, s in sorted(stages.items()):
+        idea = IDEAS.get(no)
+        if idea is None:
+            parts = ["%d balls" % len(s.enemies), "%d blocks" % len(s.blocks)]
+            if any(l for _, _, l in s.goals):
+                parts.append("a wall splits the field and a warp pair is the only way across")
+            if any(b[1] > 0 for b in s.blocks.values()):
+                parts.append("moving blocks shuttle beside the way")
+            idea = "Field of " + ", ".join(parts) + "."
+        fresh = getattr(s, "fresh", [])
+        if fresh:
+            idea += " New patterns: " + " ".join(str(p) for p in sorted(fresh)) + "."
+        lines.append("- Stage %d: %s" % (no, idea))
+    lines += ["", "## Where each pattern is used", ""]
+    for p in catalogue():
+        lines.append("- %d: %s" % (p, ", ".join("stage %d" % n for n in uses.get(p, [])) or "NOT USED"))
+    with open(os.path.join(HERE, "DESIGN.md"), "w", newline="\n") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+if __name__ == "__main__":
+    main()
