@@ -36,6 +36,13 @@ constexpr int kBlinkReset = 19000;
 constexpr int kTriangleCycle = 800;
 constexpr int kTriangleHalf = 400;
 
+// Float to int toward zero; values no position or size can have (NaN, beyond a
+// billion) become a value far outside every field instead of undefined behaviour.
+int TruncOrFar(float v) {
+  if (!(v > -1.0e9f && v < 1.0e9f)) return -1000000000;
+  return static_cast<int>(v);
+}
+
 bool IsEmptyLeg(float dx, float dy) { return dx == 0.0f && dy == 0.0f; }
 
 bool HasNonEmptyLeg(const float* legsX, const float* legsY, int n) {
@@ -87,8 +94,8 @@ struct PathSteps {
   static void HideNearPlayer(Enemy& e) {
     if (e.player == nullptr) return;
     const float grow = (e.scale - 1.0f) * 10.0f;
-    const int cx = static_cast<int>(e.x + 10.0f + grow);
-    const int cy = static_cast<int>(e.y + 10.0f + grow);
+    const int cx = TruncOrFar(e.x + 10.0f + grow);
+    const int cy = TruncOrFar(e.y + 10.0f + grow);
     const float px = e.player->GetX() + 10.0f;
     const float py = e.player->GetY() + 10.0f;
     const bool near = px - 40 < cx && cx < px + 60 && py - 40 < cy && cy < py + 60;

@@ -73,6 +73,13 @@ const T* FindPattern(const T (&table)[N], int pattern) {
   return nullptr;
 }
 
+// Float to int toward zero; values no position or size can have (NaN, beyond a
+// billion) become a value far outside every field instead of undefined behaviour.
+int TruncOrFar(float v) {
+  if (!(v > -1.0e9f && v < 1.0e9f)) return -1000000000;
+  return static_cast<int>(v);
+}
+
 // b divided by a quotient of the clock that is first rounded to a 32-bit float.
 float Scaled(float b, double numerator) { return b / static_cast<float>(numerator / 10000.0); }
 
@@ -159,7 +166,7 @@ struct TimedSteps {
     const float grow = (e.scale - 1.0f) * 10.0f;
     e.x = e.startX - grow;
     e.y = e.startY - grow;
-    e.size = static_cast<int>(e.scale * 20.0f);
+    e.size = TruncOrFar(e.scale * 20.0f);
     e.radius = e.size / 2;
     const float drift = backingOff ? 3.0f * e.speed : e.speed;
     if (p.driftAxis == 1) {

@@ -65,3 +65,23 @@ TEST_F(MotionPatterns, NumbersOutsideTheCatalogueStayPut) {
     EXPECT_FALSE(ActsWithinAFewHundredSteps(SensibleStart(pattern))) << "pattern " << pattern << " acts";
   }
 }
+
+TEST_F(MotionPatterns, WildStageRowNumbersSendTheEnemyBackToItsStart) {
+  // Speeds and scales no stage uses throw the enemy out of the field; it comes back whole.
+  struct Case {
+    int pattern;
+    float speed;
+    float scale;
+  };
+  const Case cases[] = {{850, 1e30f, 1}, {200, 1e30f, 1}, {800, 0, 1e30f}, {610, 1e30f, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pattern);
+    EnemyRow s = SensibleStart(c.pattern);
+    s.speed = c.speed;
+    s.scale = c.scale;
+    Rig rig(s);
+    rig.Step(3);
+    EXPECT_EQ(rig.DX(), 0);
+    EXPECT_EQ(rig.DY(), 0);
+  }
+}
