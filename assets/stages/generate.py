@@ -481,7 +481,7 @@ BLACK_HOLES = [(255, 625), (555, 235), (555, 825), (705, 1075), (915, 925), (127
 
 # ---------------------------------------------------------------- walking the corridor
 
-FIRST_MOVE = 100   # replay frame of the UFO's first move (start sequence and the wait before it)
+FIRST_MOVE = 101   # replay frame of the UFO's first move (start sequence and the wait before it)
 KEYS = {"R": 1, "L": 2, "U": 4, "D": 8, "Z": 16, "X": 32}
 
 
