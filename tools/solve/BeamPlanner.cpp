@@ -1,0 +1,163 @@
+#include "BeamPlanner.h"
+
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+
+#include "DistanceField.h"
+#include "GameDriver.h"
+#include "WorldFrame.h"
+#include "game/Game.h"
+
+namespace {
+
+constexpr float kDedupPitch = 2.0f;  // candidates closer than this (same frame) count as one
+
+struct Node {
+  float x;
+  float y;
+  std::int32_t parent;
+  std::int32_t frame;
+  std::uint8_t move;
+  std::uint8_t warpLock;
+  std::uint8_t warpTimer;
+};
+
+UfoState StateOf(const Node& node) { return {node.x, node.y, node.warpLock, node.warpTimer}; }
+
+std::uint64_t KeyOf(const UfoState& s) {
+  const auto qx = static_cast<std::uint64_t>(static_cast<std::int64_t>(s.x / kDedupPitch) & 0xFFFFF);
+  const auto qy = static_cast<std::uint64_t>(static_cast<std::int64_t>(s.y / kDedupPitch) & 0xFFFFF);
+  const std::uint64_t warp = s.warpLock * 64u + std::min<std::uint8_t>(s.warpTimer, 31);
+  return (qx << 40) | (qy << 12) | warp;
+}
+
+class Search {
+ public:
+  Search(const PlanOptions& options, const Game& game)
+      : options(options), model(game), field(game, model) {
+    const UfoState home = model.Home();
+    arena.push_back({home.x, home.y, -1, 0, 0, 0, 0});
+    frontier.push_back(0);
+  }
+
+  bool Reachable() const { return field.Reachable(); }
+
+  // One frame in which the UFO is updated. Returns the goal node, or -1.
+  int Expand(int frame, const WorldFrame& world) {
+    children.clear();
+    seen.clear();
+    const bool forced = static_cast<std::size_t>(frame) <= options.prefix.size();
+    for (std::int32_t at : frontier) {
+      for (int move = 0; move < kMoveCount; ++move) {
+        int chosen = move;
+        if (forced) {
+          chosen = MoveOfInput(options.prefix[static_cast<std::size_t>(frame - 1)]);
+          if (move > 0) break;
+        }
+        UfoState s = StateOf(arena[static_cast<std::size_t>(at)]);
+        const UfoModel::Outcome outcome = model.Step(s, chosen, world);
+        if (outcome == UfoModel::Outcome::Hit) continue;
+        const Node node{s.x, s.y, at, frame, static_cast<std::uint8_t>(chosen), s.warpLock, s.warpTimer};
+        if (outcome == UfoModel::Outcome::Goal) {
+          arena.push_back(node);
+          return static_cast<int>(arena.size() - 1);
+        }
+        if (!seen.emplace(KeyOf(s), 0).second) continue;
+        children.push_back({field.At(s.x, s.y), node});
+      }
+    }
+    const std::size_t keep = std::min<std::size_t>(children.size(), static_cast<std::size_t>(options.beam));
+    std::nth_element(children.begin(), children.begin() + static_cast<std::ptrdiff_t>(keep) - (keep > 0 ? 1 : 0),
+                     children.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    frontier.clear();
+    for (std::size_t k = 0; k < keep; ++k) {
+      arena.push_back(children[k].second);
+      frontier.push_back(static_cast<std::int32_t>(arena.size() - 1));
+    }
+    return -1;
+  }
+
+  bool Trapped() const { return frontier.empty(); }
+
+  void Fill(int goal, Plan& plan) const {
+    plan.clearFrame = arena[static_cast<std::size_t>(goal)].frame;
+    plan.inputs.assign(static_cast<std::size_t>(plan.clearFrame), 0);
+    plan.states.assign(static_cast<std::size_t>(plan.clearFrame), model.Home());
+    std::vector<std::int32_t> chain;
+    for (std::int32_t at = goal; at > 0; at = arena[static_cast<std::size_t>(at)].parent) chain.push_back(at);
+    std::reverse(chain.begin(), chain.end());
+    int last = 0;
+    UfoState state = model.Home();
+    for (std::int32_t at : chain) {
+      const Node& node = arena[static_cast<std::size_t>(at)];
+      for (int f = last; f < node.frame - 1; ++f) plan.states[static_cast<std::size_t>(f)] = state;
+      state = StateOf(node);
+      plan.inputs[static_cast<std::size_t>(node.frame - 1)] = MoveInput(node.move);
+      plan.states[static_cast<std::size_t>(node.frame - 1)] = state;
+      last = node.frame;
+    }
+  }
+
+ private:
+  const PlanOptions& options;
+  UfoModel model;
+  DistanceField field;
+  std::vector<Node> arena;
+  std::vector<std::int32_t> frontier;
+  std::vector<std::pair<float, Node>> children;
+  std::unordered_map<std::uint64_t, int> seen;
+};
+
+}  // namespace
+
+Plan FindRoute(const PlanOptions& options) {
+  Plan plan;
+  GameDriver ghost(options.dataDir, options.stage, options.seed, true);
+  if (!ghost.Ok()) {
+    plan.why = "the program did not start";
+    return plan;
+  }
+  WorldFrame world;
+  std::unique_ptr<Search> search;
+  for (int frame = 1; frame <= options.maxFrames; ++frame) {
+    const std::size_t index = static_cast<std::size_t>(frame - 1);
+    const bool running = ghost.Step(index < options.ghostRoute.size() ? options.ghostRoute[index] : 0);
+    Game* game = ghost.GetGame();
+    if (!running || game == nullptr) {
+      plan.why = "the program ended";
+      plan.horizon = frame;
+      return plan;
+    }
+    if (!search && game->GetPlayer() != nullptr) {
+      search = std::make_unique<Search>(options, *game);
+      if (!search->Reachable()) {
+        plan.why = "no goal can be reached past the fixed blocks";
+        return plan;
+      }
+    }
+    if (search && game->GetTick() == 60) {  // the UFO was updated this frame
+      world.ReadBlocks(*game);
+      const int goal = search->Expand(frame, world);
+      if (goal >= 0) {
+        search->Fill(goal, plan);
+        plan.found = true;
+        return plan;
+      }
+      if (search->Trapped()) {
+        plan.why = "every candidate was hit by frame " + std::to_string(frame);
+        plan.horizon = frame;
+        return plan;
+      }
+    }
+    if (game->GetFrameResult() == -1) {
+      plan.why = "out of time (or the ghost missed) at frame " + std::to_string(frame);
+      plan.horizon = frame;
+      return plan;
+    }
+    world.ReadBalls(*game);
+  }
+  plan.why = "no clear within " + std::to_string(options.maxFrames) + " frames";
+  plan.horizon = options.maxFrames;
+  return plan;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// A search in space and time for input that brings the UFO to a goal: frame by
+// frame the world is stepped in the real game (with a ghost UFO following a
+// given route), every kept candidate tries every move against that frame with
+// the UFO's exact rules, and the candidates nearest the goal by path length
+// are kept.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "UfoModel.h"
+
+struct PlanOptions {
+  std::string dataDir;
+  int stage = 1;
+  std::uint32_t seed = 1;
+  int beam = 1200;                       // candidates kept per frame
+  int maxFrames = 100000;                // give up after this frame
+  std::vector<std::uint8_t> ghostRoute;  // the ghost's input while the world is recorded
+  std::vector<std::uint8_t> prefix;      // input the route must start with
+};
+
+struct Plan {
+  bool found = false;
+  std::string why;                    // why no route was found
+  std::vector<std::uint8_t> inputs;   // one entry per frame, up to the clear
+  std::vector<UfoState> states;       // the planned UFO after each frame (home until play)
+  int clearFrame = 0;
+  int horizon = 0;                    // first frame the stage could no longer be cleared in
+};
+
+Plan FindRoute(const PlanOptions& options);

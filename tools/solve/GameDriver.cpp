@@ -1,0 +1,93 @@
+#include "GameDriver.h"
+
+#include "Replay.h"
+#include "ScratchFolder.h"
+#include "app/Appli.h"
+#include "game/Game.h"
+#include "objects/Player.h"
+#include "platform/Deterministic.h"
+#include "platform/Platform.h"
+#include "platform/PlatformMode.h"
+#include "stage/Stage.h"
+
+namespace {
+
+struct KeyBinding {
+  std::uint8_t bit;
+  int code;
+};
+
+constexpr KeyBinding kBindings[] = {
+    {kReplayRight, KEY_INPUT_RIGHT}, {kReplayLeft, KEY_INPUT_LEFT}, {kReplayUp, KEY_INPUT_UP},
+    {kReplayDown, KEY_INPUT_DOWN},   {kReplayZ, KEY_INPUT_Z},       {kReplayX, KEY_INPUT_X},
+    {kReplayEscape, KEY_INPUT_ESCAPE}, {kReplayEnter, KEY_INPUT_RETURN},
+};
+
+constexpr int kGhostReach = 3;  // cells around the ghost kept free of blocks
+
+}  // namespace
+
+GameDriver::GameDriver(const std::string& dataDir, int stage, std::uint32_t seed, bool ghost)
+    : ghost(ghost) {
+  scratch = std::make_unique<ScratchFolder>(dataDir, 0, std::vector<int>{}, std::vector<int>{});
+  if (!scratch->Ok()) return;
+  SetPlatformMode(PlatformMode::Deterministic);
+  det::Reset(seed);
+  det::EnableOffscreenRendering(false);
+  det::SetRecording(false);
+  appli = std::make_unique<Appli>();
+  if (appli->Initialize() == -1) return;
+  const int settings[5] = {1, 1, 0, 0, 0};
+  appli->StartAtStage(stage, 0, settings);
+  ok = true;
+}
+
+// The program goes before the scratch folder it works in.
+GameDriver::~GameDriver() { appli.reset(); }
+
+Game* GameDriver::GetGame() const { return appli ? appli->GetGame() : nullptr; }
+
+// The scene protocol hands out the UFO read-only; the driver steers it as a tool.
+Player* GameDriver::GetPlayer() const {
+  Game* game = GetGame();
+  return game ? const_cast<Player*>(game->GetPlayer()) : nullptr;
+}
+
+bool GameDriver::Step(std::uint8_t input) {
+  if (!ok) return false;
+  for (const KeyBinding& binding : kBindings) det::SetKey(binding.code, (input & binding.bit) != 0);
+  if (ghost) UnfeelAround();
+  const bool running = appli->Step() == Appli::kRunning;
+  ++frame;
+  if (ghost) Unfeel();
+  return running;
+}
+
+// Takes every enemy, block and goal out of the ghost's own lists, once the game exists.
+void GameDriver::Unfeel() {
+  Player* player = GetPlayer();
+  if (unfelt || player == nullptr) return;
+  for (int j = 0; j < Player::kEnemyCount; ++j) player->SetEnemy(nullptr, j);
+  Game* game = GetGame();
+  // The ghost never clears the stage, so the world can be watched past its route; warps stay.
+  if (const Stage* data = game->GetStageData()) {
+    for (int i = 0; i < Player::kGoalCount; ++i) {
+      if (data->GetGoalLink(i) == 0) player->SetGoal(0, 0, i);
+    }
+  }
+  for (int r = 0; r < game->GetRows(); ++r) {
+    for (int c = 0; c < game->GetCols(); ++c) player->SetBlock(nullptr, r, c);
+  }
+  unfelt = true;
+}
+
+// Moving blocks are filed again into the UFO's grid as they go; clear them near it.
+void GameDriver::UnfeelAround() {
+  Player* player = GetPlayer();
+  if (!unfelt || player == nullptr) return;
+  const int row = static_cast<int>(player->GetY() - 100) / 30;
+  const int col = static_cast<int>(player->GetX() - 60) / 30;
+  for (int r = row - kGhostReach; r <= row + kGhostReach; ++r) {
+    for (int c = col - kGhostReach; c <= col + kGhostReach; ++c) player->SetBlock(nullptr, r, c);
+  }
+}

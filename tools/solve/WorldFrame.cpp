@@ -1,0 +1,157 @@
+#include "WorldFrame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "enemies/Enemy.h"
+#include "game/Game.h"
+#include "objects/Block.h"
+
+namespace {
+
+constexpr int kBucket = 64;   // pixels per bucket side
+constexpr int kOriginX = 0;   // buckets start at world 0, 0
+constexpr int kOriginY = 0;
+constexpr int kUfoRadius = 8;
+constexpr int kUfoSize = 16;
+
+bool Harmful(const Enemy& enemy) {
+  const int kind = enemy.GetKind();
+  return enemy.IsVisible() == 1 && !(kind >= 10 && kind <= 14);
+}
+
+// The squared distance between the two hit circles' centres, and their reach.
+void CircleGap(float ux, float uy, const Ball& ball, double& d2, double& reach) {
+  const double er = ball.radius;
+  reach = kUfoRadius + er;
+  const double dx = (static_cast<double>(ux) + 7.5 + kUfoRadius) - (static_cast<double>(ball.x) + 7.5 + er);
+  const double dy = (static_cast<double>(uy) + 7.5 + kUfoRadius) - (static_cast<double>(ball.y) + 7.5 + er);
+  d2 = dx * dx + dy * dy;
+}
+
+}  // namespace
+
+void WorldFrame::ReadBalls(const Game& game) {
+  balls.clear();
+  for (int i = 0; i < Game::kMaxEnemies; ++i) {
+    const Enemy* enemy = game.GetEnemy(i);
+    if (enemy == nullptr || !Harmful(*enemy)) continue;
+    balls.push_back({enemy->GetX(), enemy->GetY(), enemy->GetRadius()});
+  }
+  rows = game.GetRows();
+  cols = game.GetCols();
+  IndexBalls();
+}
+
+void WorldFrame::ReadBlocks(const Game& game) {
+  blocks.clear();
+  rows = game.GetRows();
+  cols = game.GetCols();
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      const Block* block = game.GetBlockAt(r, c);
+      if (block != nullptr) blocks.push_back({block->GetX(), block->GetY(), block->GetSize(), r, c});
+    }
+  }
+  IndexBlocks();
+}
+
+int WorldFrame::Bucket(int bx, int by) const { return by * bucketCols + bx; }
+
+void WorldFrame::IndexBalls() {
+  bucketCols = (30 * cols + 200) / kBucket + 1;
+  bucketRows = (30 * rows + 300) / kBucket + 1;
+  const std::size_t count = static_cast<std::size_t>(bucketCols) * static_cast<std::size_t>(bucketRows);
+  ballStart.assign(count + 1, 0);
+  // Each ball covers the buckets of UFO-centre points that could touch it.
+  auto span = [&](const Ball& ball, int& x0, int& x1, int& y0, int& y1) {
+    const double cx = ball.x + 7.5 + ball.radius + 0.0;
+    const double cy = ball.y + 7.5 + ball.radius + 0.0;
+    const double reach = kUfoRadius + ball.radius + 1.0;
+    x0 = std::clamp(static_cast<int>(std::floor((cx - reach - kOriginX) / kBucket)), 0, bucketCols - 1);
+    x1 = std::clamp(static_cast<int>(std::floor((cx + reach - kOriginX) / kBucket)), 0, bucketCols - 1);
+    y0 = std::clamp(static_cast<int>(std::floor((cy - reach - kOriginY) / kBucket)), 0, bucketRows - 1);
+    y1 = std::clamp(static_cast<int>(std::floor((cy + reach - kOriginY) / kBucket)), 0, bucketRows - 1);
+  };
+  for (const Ball& ball : balls) {
+    int x0, x1, y0, y1;
+    span(ball, x0, x1, y0, y1);
+    for (int by = y0; by <= y1; ++by) {
+      for (int bx = x0; bx <= x1; ++bx) ++ballStart[static_cast<std::size_t>(Bucket(bx, by)) + 1];
+    }
+  }
+  for (std::size_t i = 1; i <= count; ++i) ballStart[i] += ballStart[i - 1];
+  ballList.assign(ballStart[count], 0);
+  std::vector<std::uint32_t> fill(ballStart.begin(), ballStart.end() - 1);
+  for (std::uint32_t k = 0; k < balls.size(); ++k) {
+    int x0, x1, y0, y1;
+    span(balls[k], x0, x1, y0, y1);
+    for (int by = y0; by <= y1; ++by) {
+      for (int bx = x0; bx <= x1; ++bx) ballList[fill[static_cast<std::size_t>(Bucket(bx, by))]++] = k;
+    }
+  }
+}
+
+void WorldFrame::IndexBlocks() {
+  cellBlock.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), 0);
+  for (std::size_t k = 0; k < blocks.size(); ++k) {
+    cellBlock[static_cast<std::size_t>(blocks[k].row * cols + blocks[k].col)] = static_cast<std::int32_t>(k + 1);
+  }
+}
+
+bool WorldFrame::HitsBall(float ux, float uy) const {
+  if (balls.empty()) return false;
+  const double cx = static_cast<double>(ux) + 7.5 + kUfoRadius;
+  const double cy = static_cast<double>(uy) + 7.5 + kUfoRadius;
+  const int bx = static_cast<int>(std::floor((cx - kOriginX) / kBucket));
+  const int by = static_cast<int>(std::floor((cy - kOriginY) / kBucket));
+  if (bx < 0 || by < 0 || bx >= bucketCols || by >= bucketRows) {
+    // Outside the index (never inside a stage): test every ball.
+    for (const Ball& ball : balls) {
+      double d2, reach;
+      CircleGap(ux, uy, ball, d2, reach);
+      if (d2 <= reach * reach) return true;
+    }
+    return false;
+  }
+  const std::size_t bucket = static_cast<std::size_t>(Bucket(bx, by));
+  for (std::uint32_t i = ballStart[bucket]; i < ballStart[bucket + 1]; ++i) {
+    double d2, reach;
+    CircleGap(ux, uy, balls[ballList[i]], d2, reach);
+    if (d2 <= reach * reach) return true;
+  }
+  return false;
+}
+
+double WorldFrame::Clearance(float ux, float uy) const {
+  double best = std::numeric_limits<double>::infinity();
+  for (const Ball& ball : balls) {
+    double d2, reach;
+    CircleGap(ux, uy, ball, d2, reach);
+    best = std::min(best, std::sqrt(d2) - reach);
+  }
+  return best;
+}
+
+bool WorldFrame::HitsBlock(float ux, float uy) const {
+  return HitsBlockNear(ux, uy, ux, uy) || HitsBlockNear(ux, uy, ux + kUfoSize, uy + kUfoSize);
+}
+
+// The cells around one probe corner, as the UFO looks its blocks up.
+bool WorldFrame::HitsBlockNear(float ux, float uy, float probeX, float probeY) const {
+  const int row = static_cast<int>(probeY - 100.0f) / 30;
+  const int col = static_cast<int>(probeX - 60.0f) / 30;
+  for (int r = row - 1; r <= row + 1; ++r) {
+    if (r < 0 || r >= rows) continue;
+    for (int c = col - 1; c <= col + 1; ++c) {
+      if (c < 0 || c >= cols) continue;
+      const std::int32_t k = cellBlock[static_cast<std::size_t>(r * cols + c)];
+      if (k == 0) continue;
+      const FiledBlock& b = blocks[static_cast<std::size_t>(k - 1)];
+      const float s = static_cast<float>(b.size);
+      if (ux <= b.x + s && uy <= b.y + s && ux + kUfoSize >= b.x && uy + kUfoSize >= b.y) return true;
+    }
+  }
+  return false;
+}

@@ -1,0 +1,107 @@
+// lumivane-solve [--data DIR] [--out FILE] [--max-frames N] [--beam N] [--rounds N]
+//                [--prefix REPLAY] [--measure FRAMES] [--verbose] STAGE [SEED]
+// Searches input that clears STAGE within its time limit, proves it in the real
+// game, writes it as a replay and prints measured difficulty figures. SEED is
+// the random seed the run starts from (default 1; on stage 47 it picks the
+// start cell). --prefix makes the route begin with a replay's input, written by
+// hand for a stage the search cannot crack alone. --measure only prints how
+// many frames per second the stage simulates.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "Replay.h"
+#include "Solver.h"
+
+namespace {
+
+void Usage() {
+  std::fprintf(stderr,
+               "usage: lumivane-solve [--data DIR] [--out FILE] [--max-frames N] [--beam N] [--rounds N]\n"
+               "                      [--prefix REPLAY] [--measure FRAMES] [--verbose] STAGE [SEED]\n");
+}
+
+bool ToInt(const char* text, long low, long high, long& value) {
+  char* end = nullptr;
+  value = std::strtol(text, &end, 10);
+  return end != text && *end == '\0' && value >= low && value <= high;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  SolveOptions options;
+  options.dataDir = LUMIVANE_DEFAULT_DATA;
+  std::string out;
+  long measure = 0;
+  int positional = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    long value = 0;
+    if (arg == "--data" && hasValue) {
+      options.dataDir = argv[++i];
+    } else if (arg == "--out" && hasValue) {
+      out = argv[++i];
+    } else if (arg == "--max-frames" && hasValue && ToInt(argv[i + 1], 1, 10000000, value)) {
+      options.maxFrames = static_cast<int>(value);
+      ++i;
+    } else if (arg == "--beam" && hasValue && ToInt(argv[i + 1], 1, 1000000, value)) {
+      options.beam = static_cast<int>(value);
+      ++i;
+    } else if (arg == "--rounds" && hasValue && ToInt(argv[i + 1], 1, 1000, value)) {
+      options.rounds = static_cast<int>(value);
+      ++i;
+    } else if (arg == "--measure" && hasValue && ToInt(argv[i + 1], 1, 10000000, measure)) {
+      ++i;
+    } else if (arg == "--prefix" && hasValue) {
+      Replay start;
+      std::string error;
+      if (!LoadReplay(argv[++i], start, error)) {
+        std::fprintf(stderr, "%s: %s\n", argv[i], error.c_str());
+        return 2;
+      }
+      options.prefix = start.inputs;
+    } else if (arg == "--verbose") {
+      options.verbose = true;
+    } else if (!arg.empty() && arg[0] != '-' && positional == 0 && ToInt(arg.c_str(), 1, 50, value)) {
+      options.stage = static_cast<int>(value);
+      ++positional;
+    } else if (!arg.empty() && arg[0] != '-' && positional == 1 && ToInt(arg.c_str(), 0, 4294967295L, value)) {
+      options.seed = static_cast<std::uint32_t>(value);
+      ++positional;
+    } else {
+      Usage();
+      return 2;
+    }
+  }
+  if (positional == 0) {
+    Usage();
+    return 2;
+  }
+  if (measure > 0) {
+    const double fps = MeasureFramesPerSecond(options.dataDir, options.stage, static_cast<int>(measure));
+    std::printf("stage %d: %ld frames simulated at %.0f frames/s (%.0f times real time)\n", options.stage, measure,
+                fps, fps / 60);
+    return fps > 0 ? 0 : 1;
+  }
+  const SolveReport report = SolveStage(options);
+  if (!report.solved) {
+    std::printf("stage %d: not solved after %d rounds (%.1f s): %s\n", options.stage, report.rounds, report.seconds,
+                report.why.c_str());
+    return 1;
+  }
+  if (out.empty()) out = "stage" + std::to_string(options.stage) + ".replay";
+  if (!SaveReplay(out, report.replay)) {
+    std::fprintf(stderr, "cannot write %s\n", out.c_str());
+    return 1;
+  }
+  const Difficulty& d = report.difficulty;
+  std::printf("stage %d: cleared at frame %d, written to %s (%d rounds, %.1f s)\n", options.stage, report.clearFrame,
+              out.c_str(), report.rounds, report.seconds);
+  std::printf("  spare %d of %d frames; closest approach %.2f px; waiting unsafe in %d frames; "
+              "a single safe input in %d frames\n",
+              d.spareFrames, d.limitFrames, d.closest, d.waitUnsafeFrames, d.singleMoveFrames);
+  return 0;
+}

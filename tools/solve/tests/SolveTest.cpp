@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Replay.h"
+#include "ReplayRunner.h"
+#include "Solver.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A hand-made 20 x 30 stage: the UFO starts left of a wall that fills column 8,
+// a warp pair leads past it, and a curtain of balls falling down column 16 lies
+// between the warp's far end and the goal. No pictures at all.
+class SolveRun : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dataDir = new fs::path(fs::temp_directory_path() / ("lumivane-solve-test-" + std::to_string(::getpid())));
+    const fs::path info = *dataDir / "ステージ情報";
+    for (const char* sub : {"start", "goal", "enemy", "block"}) fs::create_directories(info / sub);
+    Write(info / "start/stage1.csv", "col,row,kind\n2,10,1\n");
+    Write(info / "goal/stage1.csv", "col,row,link\n4,3,1\n12,16,1\n27,10,0\n");
+    WriteBalls("3");
+    std::string wall = "kind,col,row,speed,legs\n";
+    for (int row = 0; row < 20; ++row) wall += "1,8," + std::to_string(row) + ",0,0,0,0,0,0,0,0,0,0,0\n";
+    Write(info / "block/stage1.csv", wall);
+    std::string limits;
+    for (int i = 0; i < 50; ++i) limits += "60\n";
+    Write(info / "time.csv", limits);
+
+    SolveOptions options;
+    options.dataDir = dataDir->string();
+    options.stage = 1;
+    report = new SolveReport(SolveStage(options));
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(*dataDir);
+    delete dataDir;
+    delete report;
+  }
+
+  static void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+  // Five balls falling down column 16 (pattern 1), each back at its start once it leaves the field.
+  static void WriteBalls(const std::string& speed) {
+    std::string rows = "kind,x,y,speed,pattern,scale,delay,l0x,l0y,l1x,l1y,l2x,l2y,l3x,l3y,l4x,l4y\n";
+    for (int k = 0; k < 5; ++k) {
+      rows += "0,495," + std::to_string(15 + 120 * k) + "," + speed + ",1,1,0,0,0,0,0,0,0,0,0,0,0\n";
+    }
+    Write(*dataDir / "ステージ情報/enemy/stage1.csv", rows);
+  }
+
+  static ReplayOptions Options() {
+    ReplayOptions options;
+    options.dataDir = dataDir->string();
+    return options;
+  }
+
+  static fs::path* dataDir;
+  static SolveReport* report;
+};
+
+fs::path* SolveRun::dataDir = nullptr;
+SolveReport* SolveRun::report = nullptr;
+
+TEST_F(SolveRun, TheFoundRouteClearsTheStageInTheReplayRunner) {
+  ASSERT_TRUE(report->solved) << report->why;
+  const Replay& replay = report->replay;
+  EXPECT_EQ(replay.outcome, Replay::Outcome::Cleared);
+  EXPECT_EQ(replay.outcomeFrame, report->clearFrame);
+  ASSERT_GT(report->clearFrame, kDigestInterval);  // so the checksums are tried
+  EXPECT_EQ(replay.checks.size(), static_cast<std::size_t>(report->clearFrame / kDigestInterval));
+  EXPECT_GT(report->difficulty.spareFrames, 0);
+  EXPECT_LT(report->difficulty.spareFrames, report->difficulty.limitFrames);
+
+  // Through the file, as the replay command reads it.
+  const fs::path file = *dataDir / "found.replay";
+  ASSERT_TRUE(SaveReplay(file.string(), replay));
+  Replay loaded;
+  std::string error;
+  ASSERT_TRUE(LoadReplay(file.string(), loaded, error)) << error;
+  const ReplayResult result = RunReplay(loaded, Options());
+  EXPECT_TRUE(result.met) << result.line;
+  EXPECT_EQ(result.line, "stage 1: cleared at frame " + std::to_string(report->clearFrame));
+}
+
+TEST_F(SolveRun, FasterBallsFailTheReplayAtTheFirstChecksum) {
+  ASSERT_TRUE(report->solved) << report->why;
+  WriteBalls("3.5");
+  const ReplayResult result = RunReplay(report->replay, Options());
+  WriteBalls("3");
+  EXPECT_FALSE(result.met);
+  EXPECT_EQ(result.line, "stage 1: not cleared: checksum differs at frame 300");
+}
+
+}  // namespace
