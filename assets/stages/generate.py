@@ -1190,7 +1190,8 @@ def main():
     write_design(stages)
 
 
-SEEDS_47 = {}
+# seeds whose first random start is entry k of stage 47's start file
+SEEDS_47 = {0: 27, 1: 20, 2: 40, 3: 4, 4: 7, 5: 1, 6: 2, 7: 19, 8: 16}
 
 
 IDEAS = {
