@@ -1,5 +1,7 @@
 #include "enemies/Enemy.h"
 
+#include "enemies/PatternCatalogue.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -38,7 +40,10 @@ int Trunc(float v) {
 
 Enemy::Enemy(int stageNo) : stageNo(stageNo) {}
 
-Enemy::~Enemy() = default;
+// The smoke picture is the enemy's own (it loads it), so it goes with the enemy.
+Enemy::~Enemy() {
+  if (smokeImage > 0) DeleteGraph(smokeImage);
+}
 
 // ---- life cycle and one frame
 
@@ -83,6 +88,7 @@ int Enemy::Reset() {
 }
 
 int Enemy::LoadSmokeImage() {
+  if (smokeImage > 0) DeleteGraph(smokeImage);
   smokeImage = LoadGraph("data/エフェクト/煙1.png", 0);
   return 0;
 }
@@ -109,10 +115,14 @@ int Enemy::CountDelay() {
 int Enemy::Move(int startTime, int now) {
   prevX = x;
   prevY = y;
-  // A number no family knows moves nothing; the clock still runs.
-  if (!MoveStraightOrCircle(startTime, now) && !MoveWalkedPath(startTime, now) &&
-      !MoveCurve(startTime, now)) {
-    MoveTimed(startTime, now);
+  // The catalogue names the family of each number; any other number moves
+  // nothing, and the clock still runs.
+  switch (FamilyOf(pattern)) {
+    case PatternFamily::StraightOrCircle: MoveStraightOrCircle(startTime, now); break;
+    case PatternFamily::WalkedPath: MoveWalkedPath(startTime, now); break;
+    case PatternFamily::Curve: MoveCurve(startTime, now); break;
+    case PatternFamily::Timed: MoveTimed(startTime, now); break;
+    case PatternFamily::None: break;
   }
   clock += 1;
   if (OutsideField()) ReturnToStart();

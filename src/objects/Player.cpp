@@ -29,11 +29,15 @@ Player::Player(int stageNo) : stageNo(stageNo) {
   radius = 8;
 }
 
-Player::~Player() = default;
+// The puff picture is the UFO's own (it loads it), so it goes with the UFO.
+Player::~Player() {
+  if (effectImage > 0) DeleteGraph(effectImage);
+}
 
 // ---- set-up
 
 int Player::LoadEffectImage() {
+  if (effectImage > 0) DeleteGraph(effectImage);
   effectImage = LoadGraph("data/エフェクト/光1.png", 0);
   return 0;
 }

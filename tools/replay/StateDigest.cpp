@@ -46,11 +46,8 @@ void ForEachEnemy(const Game& game, Visit visit) {
   }
 }
 
-// The scene protocol's getters are not const; reading the stage changes nothing.
-int StageOf(const Game& game) { return const_cast<Game&>(game).GetStage(); }
-
 void DigestGame(Fnv& fnv, const Game& game) {
-  fnv.Add(StageOf(game));
+  fnv.Add(game.GetStageNumber());
   fnv.Add(game.GetResult());
   fnv.Add(game.GetRemaining());
   if (const Player* player = game.GetPlayer()) {
@@ -90,7 +87,7 @@ void WriteTraceFrame(std::ostream& out, int frame, const Appli& appli) {
     out << '\n';
     return;
   }
-  out << " stage " << StageOf(*game);
+  out << " stage " << game->GetStageNumber();
   if (const Player* player = game->GetPlayer()) {
     out << " ufo " << player->GetX() << ' ' << player->GetY();
   }
