@@ -266,11 +266,11 @@ def wave(kind, freq, n, opts, rng):
 DEFAULT_VOICES = {
     "lead": {"wave": "pulse", "vol": 0.28, "att": 0.01, "dec": 0.2, "sus": 0.7, "rel": 0.12, "vib": 0.005,
              "cut": 4500, "echo": 0.28},
+    # smooth waves (flute, triangle, bell) need no low-pass; only the buzzy ones get one
     "lead2": {"wave": "flute", "vol": 0.22, "att": 0.03, "dec": 0.2, "sus": 0.8, "rel": 0.15, "vib": 0.004,
-              "cut": 6000, "echo": 0.2},
-    "bass": {"wave": "tri", "vol": 0.42, "att": 0.005, "dec": 0.1, "sus": 0.8, "rel": 0.05, "cut": 2000},
-    "arp": {"wave": "bell", "vol": 0.12, "att": 0.002, "dec": 0.25, "sus": 0.2, "rel": 0.2, "cut": 7000,
-            "echo": 0.2},
+              "echo": 0.2},
+    "bass": {"wave": "tri", "vol": 0.42, "att": 0.005, "dec": 0.1, "sus": 0.8, "rel": 0.05},
+    "arp": {"wave": "bell", "vol": 0.12, "att": 0.002, "dec": 0.25, "sus": 0.2, "rel": 0.2, "echo": 0.2},
     "pad": {"wave": "strings", "vol": 0.10, "att": 0.25, "dec": 0.4, "sus": 0.8, "rel": 0.4, "cut": 2200},
     "drums": {"vol": 0.5},
 }
