@@ -1,7 +1,7 @@
 #pragma once
-// File names: the repository keeps Japanese names as UTF-8, while a data folder
-// copied from another system may keep them as code page 932 bytes. A name that is not
-// found as given is tried once more in that encoding.
+// File names: the repository keeps Japanese names as UTF-8, while a data
+// folder copied from another system may keep them as code page 932 bytes. A
+// name that is not found as given is tried once more in that encoding.
 
 #include <string>
 
