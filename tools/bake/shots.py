@@ -10,6 +10,7 @@ files yet.
 """
 import os
 import subprocess
+import sys
 
 from PIL import Image
 
@@ -127,8 +128,12 @@ def render(data_dir, stage, tool=None):
                 img = img.crop((60, 100, 960, 700))
             if img.size == FIELD:
                 return img
-        except (OSError, subprocess.SubprocessError):
-            pass
+            print("screenshot %d: the tool wrote a %dx%d picture; drawing it here instead" % ((stage,) + img.size),
+                  file=sys.stderr)
+        except (OSError, subprocess.SubprocessError) as e:
+            detail = getattr(e, "stderr", b"") or b""
+            print("screenshot %d: the tool failed (%s %s); drawing it here instead"
+                  % (stage, e, detail.decode(errors="replace").strip()), file=sys.stderr)
     sheets = load_sheets(data_dir)
     return draw_stage(data_dir, stage, sheets) or placeholder(stage, sheets)
 
