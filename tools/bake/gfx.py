@@ -216,7 +216,6 @@ def shaded_ball(size, colour, rim=None, shine=True):
     r = s / 2.0 - SS * 0.6
     nx, ny = (xx - c) / r, (yy - c) / r
     d2 = nx * nx + ny * ny
-    inside = d2 <= 1.0
     nz = np.sqrt(np.clip(1.0 - d2, 0, 1))
     lx, ly, lz = -0.45, -0.55, 0.70
     diff = np.clip(nx * lx + ny * ly + nz * lz, 0, 1)
@@ -235,7 +234,6 @@ def shaded_ball(size, colour, rim=None, shine=True):
     alpha = np.clip((1.0 - np.sqrt(d2)) * r / SS + 0.5, 0, 1)
     arr = np.zeros((s, s, 4), np.float32)
     arr[..., :3] = rgb * 255
-    arr[..., 3] = alpha * 255 * inside + 0 * (~inside)
     arr[..., 3] = np.where(d2 <= 1.08, alpha * 255, 0)
     img = Image.fromarray(arr.astype(np.uint8), "RGBA")
     return img.resize((size, size), Image.LANCZOS)

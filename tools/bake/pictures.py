@@ -4,7 +4,6 @@ Sizes and layouts follow the coordinates at which the game draws each picture;
 layout.py holds those coordinates so the pictures and the previews agree.
 """
 import math
-import random
 
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter
@@ -12,7 +11,7 @@ from PIL import Image, ImageDraw, ImageFilter
 import character
 import gfx
 import layout as L
-from gfx import CYAN, DIM, GOLD, MAGENTA, WHITE, new
+from gfx import CYAN, DIM, GOLD, WHITE, new
 
 # Enemy colours by kind 0..8: distinct, bright, readable on the dark field.
 ENEMY_COLOURS = [
@@ -484,7 +483,6 @@ def shooting_stars():
     cols = [WHITE, (200, 240, 255), (255, 240, 200), (220, 255, 240), (255, 220, 250), (230, 230, 255)]
     for i in range(6):
         cell = new(20, 20)
-        s = 4
         big = new(80, 80)
         d = ImageDraw.Draw(big)
         for k in range(12):
@@ -496,7 +494,6 @@ def shooting_stars():
         cell.alpha_composite(big)
         gfx.paste_centre(cell, head, 14, 10)
         sheet.paste(cell, ((i % 3) * 20, (i // 3) * 20))
-        del s
     return sheet
 
 
