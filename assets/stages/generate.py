@@ -800,14 +800,14 @@ def race_stage(no, pool):
         for c in range(s.cols):
             if (r, c) not in free and any((r + dr, c + dc) in free for dr in (-1, 0, 1) for dc in (-1, 0, 1)):
                 s.block(r, c, (r + c) % 3)
-    s.start(49, 39)
-    s.block(39, 50, 2)
     s.free_cells = free
-    free.add((39, 49))
-    free.add((39, 48))
+    for cell in ((39, 49), (39, 48), (0, 26), (1, 26)):
+        free.add(cell)
+        s.blocks.pop(cell, None)
     for r, c in ((38, 49), (38, 48), (39, 50)):
         if (r, c) not in free:
             s.block(r, c, 1)
+    s.start(49, 39)
     s.goal(26, 0)
     # warp pairs where the rival jumps: the UFO may follow it through
     link = 1
@@ -820,11 +820,40 @@ def race_stage(no, pool):
             s.goal(b[1], b[0], link)
             link += 1
     s.scatter(pool, 14, speeds=(0.5, 1.0))
+    way = s.route()
+    # the rival's time to the top: about 1.4 times the UFO's walk at plain speed
+    speed = round(s.rival_length / (1.4 * 30 * len(way) / 2), 2) if way else 1.0
+    s.add(230, 1485, 1285, speed, kind=10, check=False)
+    s.rival_speed = speed
     return s
 
 
 def dark_stage(no, pool, count):
     s = plain(no, pool, count)
+    return s
+
+
+def ring_stage(no, pool, count):
+    """Stages 41 and 42: giant circles round the middle of the field; the way lies inside them."""
+    s = Stage(no)
+    s.margin = difficulty_margin(no)
+    s.start(20, 21)
+    s.goal(40, 18)
+    cx, cy = 975, 715
+    big = (120, 121, 122) if no == 41 else (123, 124, 125)
+    for k, p in enumerate(big):
+        s.add(p, cx, cy, round(0.035 - 0.004 * k, 3), kind=k + 2, check=False)
+    s.forget_routes()
+    for p in (1611, 1612, 1611, 1612):
+        for _ in range(200):
+            y = s.rng.randint(330, 420) if p == 1611 else s.rng.randint(1080, 1160)
+            if s.add(p, s.rng.randint(700, 1250), y, round(s.rng.uniform(1.0, 2.0), 2)):
+                break
+    random_walls(s, 8, near([(21, 20), (18, 40)], 2))
+    if no == 42:
+        s.goal(24, 12, 1)
+        s.goal(36, 27, 1)
+    s.scatter(pool, count)
     return s
 
 
@@ -1041,18 +1070,7 @@ def build_all():
         elif no == 36:
             s = dark_stage(no, pool, max(count, 45))
         elif no == 41 or no == 42:
-            s = plain(no, [], 0, walls=10)
-            big = (120, 121, 122) if no == 41 else (123, 124, 125)
-            for p in big:
-                for _ in range(200):
-                    if s.add(p, s.rng.randint(700, 1200), s.rng.randint(600, 800), round(s.rng.uniform(0.03, 0.05), 3)):
-                        break
-            for p in (1611, 1612, 1611, 1612):
-                for _ in range(200):
-                    cy = s.rng.randint(330, 420) if p == 1611 else s.rng.randint(1080, 1160)
-                    if s.add(p, s.rng.randint(200, 1700), cy, round(s.rng.uniform(1.0, 2.0), 2)):
-                        break
-            s.scatter(pool, count)
+            s = ring_stage(no, pool, count)
         elif no == 43:
             s = guard_stage(no, pool, count)
         elif no == 44:
