@@ -1225,10 +1225,10 @@ IDEAS = {
     30: "The UFO starts caged; at play frame 430 every block vanishes for the UFO (the balls still "
         "rebound off them), opening both cages.",
     36: "Dark stage: balls 21 and on show only within 40 pixels of the UFO.",
-    41: "Wide field; three giant circles (120-122) sweep the centre; 1611/1612 balls shoot up and down "
+    41: "Three giant circles (120-122) ring the way in the middle of the field; 1611/1612 balls shoot up and down "
         "within y 280-1210.",
-    42: "Wide field with the largest circles (123-125), a warp pair across a dividing wall, and 1611/1612 balls.",
-    43: "The guard (1500) patrols the zone x 1530-1800, y 655-850 where the goal waits; moving blocks.",
+    42: "The largest circles (123-125) ring the way, a warp pair shortens it, and 1611/1612 balls fall and rise.",
+    43: "The guard (1500) patrols the zone x 1530-1800, y 655-850 where the goal waits.",
     44: "A walled box over x 1230-1740, y 220-1270 holds 1601 balls and rebounding movers; the way runs round it.",
     45: "Decoy UFOs (enemy kind 9) roam among the balls; a wall of kind-7 gates opens at play frame 800.",
     46: "The race: the rival (kind 10, pattern 230) walks its 40-leg route, and the maze is built from that "
