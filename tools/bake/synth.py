@@ -116,6 +116,8 @@ def parse_mml(text, beats_per_bar, where):
         m = re.match(r"(\d+)?(\.*)", text[i:])
         length = default
         if m.group(1):
+            if int(m.group(1)) == 0:
+                raise SongError("%s: a note length of 0" % where)
             length = 4.0 / int(m.group(1))
         add = length / 2
         for _ in m.group(2):
@@ -144,6 +146,8 @@ def parse_mml(text, beats_per_bar, where):
             pos += length
         elif ch == "o":
             m = re.match(r"o(\d)", text[i:], re.I)
+            if not m:
+                raise SongError("%s: 'o' needs an octave digit" % where)
             octave = int(m.group(1))
             i += 2
         elif ch == "<":
@@ -154,6 +158,10 @@ def parse_mml(text, beats_per_bar, where):
             i += 1
         elif ch == "l":
             m = re.match(r"l(\d+)(\.?)", text[i:], re.I)
+            if not m:
+                raise SongError("%s: 'l' needs a length" % where)
+            if int(m.group(1)) == 0:
+                raise SongError("%s: a default length of 0" % where)
             default = 4.0 / int(m.group(1)) * (1.5 if m.group(2) else 1.0)
             i += m.end()
         elif ch == "&":
