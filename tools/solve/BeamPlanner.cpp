@@ -12,6 +12,7 @@
 namespace {
 
 constexpr float kDedupPitch = 2.0f;  // candidates closer than this (same frame) count as one
+constexpr float kNearCost = 3.0f;    // path pixels a candidate pays per pixel it comes closer than WorldFrame::kNear
 
 struct Node {
   float x;
@@ -63,8 +64,15 @@ class Search {
           arena.push_back(node);
           return static_cast<int>(arena.size() - 1);
         }
-        if (!seen.emplace(KeyOf(s), 0).second) continue;
-        children.push_back({field.At(s.x, s.y), node});
+        const float score =
+            field.At(s.x, s.y) +
+            kNearCost * static_cast<float>(WorldFrame::kNear - world.NearClearance(s.x, s.y));
+        const auto [slot, fresh] = seen.emplace(KeyOf(s), static_cast<int>(children.size()));
+        if (fresh) {
+          children.push_back({score, node});
+        } else if (score < children[static_cast<std::size_t>(slot->second)].first) {
+          children[static_cast<std::size_t>(slot->second)] = {score, node};
+        }
       }
     }
     const std::size_t keep = std::min<std::size_t>(children.size(), static_cast<std::size_t>(options.beam));
@@ -132,7 +140,7 @@ Plan FindRoute(const PlanOptions& options) {
     if (!search && game->GetPlayer() != nullptr) {
       search = std::make_unique<Search>(options, *game);
       if (!search->Reachable()) {
-        plan.why = "no goal can be reached past the fixed blocks";
+        plan.why = "no goal can be reached from the start cell past the fixed blocks (warps counted)";
         return plan;
       }
     }

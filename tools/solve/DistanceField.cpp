@@ -14,6 +14,22 @@ namespace {
 constexpr float kFar = 1.0e9f;
 constexpr float kWarpCost = 120.0f;  // the 30-frame freeze at top speed
 
+// Blocks the game takes off the grid after a while (stage, kind; -1 every kind):
+// the way through them opens, so they do not bar the way for good.
+struct TimedRemoval {
+  int stage;
+  int kind;
+};
+constexpr TimedRemoval kTimedRemovals[] = {{24, 3}, {25, 3}, {29, 3}, {30, -1}, {45, 7}};
+
+bool Lasting(const Block& block, int stage) {
+  if (block.GetSpeed() > 0 || (stage == 48 && block.GetKind() == 8)) return false;
+  for (const TimedRemoval& removal : kTimedRemovals) {
+    if (removal.stage == stage && (removal.kind < 0 || removal.kind == block.GetKind())) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 DistanceField::DistanceField(const Game& game, const UfoModel& model) {
@@ -26,7 +42,7 @@ DistanceField::DistanceField(const Game& game, const UfoModel& model) {
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < cols; ++c) {
       const Block* block = game.GetBlockAt(r, c);
-      if (block == nullptr || block->GetSpeed() > 0 || (model.StageNumber() == 48 && block->GetKind() == 8)) continue;
+      if (block == nullptr || !Lasting(*block, model.StageNumber())) continue;
       // UFO corners that overlap this block (edges count).
       const float bx = block->GetX();
       const float by = block->GetY();

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <limits>
 #include <memory>
 
@@ -170,11 +171,17 @@ SolveReport SolveStage(const SolveOptions& options) {
   return report;
 }
 
-double MeasureFramesPerSecond(const std::string& dataDir, int stage, int frames) {
+Speed MeasureSpeed(const std::string& dataDir, int stage, int frames) {
+  Speed speed;
   GameDriver driver(dataDir, stage, 1, true);
-  if (!driver.Ok()) return 0;
+  if (!driver.Ok()) return speed;
+  driver.Step(0);  // builds the stage, which is not part of the measure
   const auto began = std::chrono::steady_clock::now();
+  const std::clock_t cpuBegan = std::clock();
   for (int frame = 0; frame < frames; ++frame) driver.Step(0);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-  return seconds > 0 ? frames / seconds : 0;
+  const double cpu = static_cast<double>(std::clock() - cpuBegan) / CLOCKS_PER_SEC;
+  speed.wall = seconds > 0 ? frames / seconds : 0;
+  speed.cpu = cpu > 0 ? frames / cpu : 0;
+  return speed;
 }

@@ -39,5 +39,11 @@ struct SolveReport {
 
 SolveReport SolveStage(const SolveOptions& options);
 
-// Frames simulated per second when the stage is run with the UFO standing still.
-double MeasureFramesPerSecond(const std::string& dataDir, int stage, int frames);
+// Frames simulated per second when the stage is run with the UFO standing
+// still (it feels nothing), after the stage is built: by the wall clock and by
+// the processor time of this program (which a busy machine does not bend).
+struct Speed {
+  double wall = 0;
+  double cpu = 0;
+};
+Speed MeasureSpeed(const std::string& dataDir, int stage, int frames);

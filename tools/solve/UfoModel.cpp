@@ -53,6 +53,7 @@ UfoModel::UfoModel(const Game& game) : stage(game.GetStageNumber()), rows(game.G
   const Stage* data = game.GetStageData();
   for (int i = 0; i < Player::kGoalCount; ++i) {
     goals.push_back(data ? GoalCell{data->GetGoalX(i), data->GetGoalY(i), data->GetGoalLink(i)} : GoalCell{});
+    if (goals.back().x > 0) used.push_back(i);
   }
   if (const Player* player = game.GetPlayer()) {
     home.x = player->GetHomeX() + 4;
@@ -113,7 +114,8 @@ bool UfoModel::Touches(const GoalCell& cell, const UfoState& state) const {
 
 UfoModel::Outcome UfoModel::CheckGoals(UfoState& state) const {
   bool touching = false;
-  for (std::size_t i = 0; i < goals.size(); ++i) {
+  for (int entry : used) {
+    const std::size_t i = static_cast<std::size_t>(entry);
     if (!Touches(goals[i], state)) continue;
     if (state.warpLock == 0) {
       if (goals[i].link == 0) return Outcome::Goal;

@@ -54,4 +54,5 @@ class UfoModel {
   int cols = 30;
   UfoState home;
   std::vector<GoalCell> goals;  // all 50 entries, empty ones included
+  std::vector<int> used;        // the entries that can be touched (x > 0), in order
 };

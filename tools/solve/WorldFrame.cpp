@@ -68,7 +68,7 @@ void WorldFrame::IndexBalls() {
   auto span = [&](const Ball& ball, int& x0, int& x1, int& y0, int& y1) {
     const double cx = ball.x + 7.5 + ball.radius + 0.0;
     const double cy = ball.y + 7.5 + ball.radius + 0.0;
-    const double reach = kUfoRadius + ball.radius + 1.0;
+    const double reach = kUfoRadius + ball.radius + kNear + 1.0;
     x0 = std::clamp(static_cast<int>(std::floor((cx - reach - kOriginX) / kBucket)), 0, bucketCols - 1);
     x1 = std::clamp(static_cast<int>(std::floor((cx + reach - kOriginX) / kBucket)), 0, bucketCols - 1);
     y0 = std::clamp(static_cast<int>(std::floor((cy - reach - kOriginY) / kBucket)), 0, bucketRows - 1);
@@ -100,13 +100,32 @@ void WorldFrame::IndexBlocks() {
   }
 }
 
-bool WorldFrame::HitsBall(float ux, float uy) const {
-  if (balls.empty()) return false;
+bool WorldFrame::BucketOf(float ux, float uy, std::size_t& bucket) const {
   const double cx = static_cast<double>(ux) + 7.5 + kUfoRadius;
   const double cy = static_cast<double>(uy) + 7.5 + kUfoRadius;
   const int bx = static_cast<int>(std::floor((cx - kOriginX) / kBucket));
   const int by = static_cast<int>(std::floor((cy - kOriginY) / kBucket));
-  if (bx < 0 || by < 0 || bx >= bucketCols || by >= bucketRows) {
+  if (bx < 0 || by < 0 || bx >= bucketCols || by >= bucketRows) return false;
+  bucket = static_cast<std::size_t>(Bucket(bx, by));
+  return true;
+}
+
+double WorldFrame::NearClearance(float ux, float uy) const {
+  std::size_t bucket = 0;
+  if (balls.empty() || !BucketOf(ux, uy, bucket)) return std::min(kNear, Clearance(ux, uy));
+  double best = kNear;
+  for (std::uint32_t i = ballStart[bucket]; i < ballStart[bucket + 1]; ++i) {
+    double d2, reach;
+    CircleGap(ux, uy, balls[ballList[i]], d2, reach);
+    if (d2 < (reach + best) * (reach + best)) best = std::sqrt(d2) - reach;
+  }
+  return best;
+}
+
+bool WorldFrame::HitsBall(float ux, float uy) const {
+  if (balls.empty()) return false;
+  std::size_t bucket = 0;
+  if (!BucketOf(ux, uy, bucket)) {
     // Outside the index (never inside a stage): test every ball.
     for (const Ball& ball : balls) {
       double d2, reach;
@@ -115,7 +134,6 @@ bool WorldFrame::HitsBall(float ux, float uy) const {
     }
     return false;
   }
-  const std::size_t bucket = static_cast<std::size_t>(Bucket(bx, by));
   for (std::uint32_t i = ballStart[bucket]; i < ballStart[bucket + 1]; ++i) {
     double d2, reach;
     CircleGap(ux, uy, balls[ballList[i]], d2, reach);

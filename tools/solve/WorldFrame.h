@@ -35,6 +35,9 @@ class WorldFrame {
   bool HitsBlock(float ux, float uy) const;
   // Pixels between the UFO's hit circle and the nearest ball's (negative: overlap).
   double Clearance(float ux, float uy) const;
+  // The same, looking only at balls within kNear pixels: kNear when none is nearer.
+  static constexpr double kNear = 12;
+  double NearClearance(float ux, float uy) const;
 
   const std::vector<Ball>& Balls() const { return balls; }
   const std::vector<FiledBlock>& Blocks() const { return blocks; }
@@ -44,6 +47,8 @@ class WorldFrame {
   void IndexBlocks();
   bool HitsBlockNear(float ux, float uy, float probeX, float probeY) const;
   int Bucket(int bx, int by) const;
+  // The balls listed for the bucket of a UFO position; false when outside the index.
+  bool BucketOf(float ux, float uy, std::size_t& bucket) const;
 
   std::vector<Ball> balls;
   std::vector<FiledBlock> blocks;

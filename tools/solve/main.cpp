@@ -7,6 +7,7 @@
 // hand for a stage the search cannot crack alone. --measure only prints how
 // many frames per second the stage simulates.
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -81,10 +82,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (measure > 0) {
-    const double fps = MeasureFramesPerSecond(options.dataDir, options.stage, static_cast<int>(measure));
-    std::printf("stage %d: %ld frames simulated at %.0f frames/s (%.0f times real time)\n", options.stage, measure,
-                fps, fps / 60);
-    return fps > 0 ? 0 : 1;
+    const Speed speed = MeasureSpeed(options.dataDir, options.stage, static_cast<int>(measure));
+    std::printf("stage %d: %ld frames simulated at %.0f frames/s of wall time (%.0f times real time), "
+                "%.0f frames/s of processor time (%.0f times)\n",
+                options.stage, measure, speed.wall, speed.wall / 60, speed.cpu, speed.cpu / 60);
+    return speed.wall > 0 ? 0 : 1;
   }
   const SolveReport report = SolveStage(options);
   if (!report.solved) {
@@ -100,8 +102,10 @@ int main(int argc, char** argv) {
   const Difficulty& d = report.difficulty;
   std::printf("stage %d: cleared at frame %d, written to %s (%d rounds, %.1f s)\n", options.stage, report.clearFrame,
               out.c_str(), report.rounds, report.seconds);
-  std::printf("  spare %d of %d frames; closest approach %.2f px; waiting unsafe in %d frames; "
+  char closest[64] = "no harmful ball";
+  if (std::isfinite(d.closest)) std::snprintf(closest, sizeof closest, "%.2f px", d.closest);
+  std::printf("  spare %d of %d frames; closest approach %s; waiting unsafe in %d frames; "
               "a single safe input in %d frames\n",
-              d.spareFrames, d.limitFrames, d.closest, d.waitUnsafeFrames, d.singleMoveFrames);
+              d.spareFrames, d.limitFrames, closest, d.waitUnsafeFrames, d.singleMoveFrames);
   return 0;
 }
