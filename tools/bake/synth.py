@@ -299,13 +299,13 @@ def drum(kind, rng):
         noise = rng.standard_normal(n).astype(np.float32)
         noise = noise - np.concatenate([[0], noise[:-1]]) * 0.6
         tone = np.sin(2 * np.pi * 190 * t) * np.exp(-t / 0.05)
-        return ((noise * 0.45 * np.exp(-t / 0.07)) + tone * 0.5).astype(np.float32)
+        return ((noise * 0.32 * np.exp(-t / 0.06)) + tone * 0.5).astype(np.float32)
     if kind in ("h", "o"):
         n = int((0.05 if kind == "h" else 0.22) * RATE)
         t = np.arange(n) / RATE
         noise = rng.standard_normal(n).astype(np.float32)
         noise = noise - np.concatenate([[0], noise[:-1]])
-        return (noise * 0.16 * np.exp(-t / (0.015 if kind == "h" else 0.08))).astype(np.float32)
+        return (noise * 0.12 * np.exp(-t / (0.015 if kind == "h" else 0.08))).astype(np.float32)
     if kind == "c":
         n = int(1.2 * RATE)
         t = np.arange(n) / RATE
