@@ -8,6 +8,7 @@
 #include "GameDriver.h"
 #include "WorldFrame.h"
 #include "game/Game.h"
+#include "objects/Player.h"
 
 namespace {
 
@@ -79,14 +80,30 @@ class Search {
     std::nth_element(children.begin(), children.begin() + static_cast<std::ptrdiff_t>(keep) - (keep > 0 ? 1 : 0),
                      children.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     frontier.clear();
+    float leaderScore = 0;
     for (std::size_t k = 0; k < keep; ++k) {
-      arena.push_back(children[k].second);
+      const Node& node = children[k].second;
+      arena.push_back(node);
       frontier.push_back(static_cast<std::int32_t>(arena.size() - 1));
+      if (k == 0 || children[k].first < leaderScore) {
+        leaderScore = children[k].first;
+        leader = StateOf(node);
+      }
+      const float distance = field.At(node.x, node.y);
+      if (distance < bestDistance) {
+        bestDistance = distance;
+        bestFrame = frame;
+      }
     }
     return -1;
   }
 
   bool Trapped() const { return frontier.empty(); }
+  // The kept candidate with the best score, which the ghost shadows.
+  UfoState Leader() const { return leader; }
+  // Frames since a candidate last came nearer the goal than any before.
+  int Stalled(int frame) const { return frame - bestFrame; }
+  float Best() const { return bestDistance; }
 
   void Fill(int goal, Plan& plan) const {
     plan.clearFrame = arena[static_cast<std::size_t>(goal)].frame;
@@ -115,6 +132,12 @@ class Search {
   std::vector<std::int32_t> frontier;
   std::vector<std::pair<float, Node>> children;
   std::unordered_map<std::uint64_t, int> seen;
+  UfoState leader;
+  float bestDistance = 1.0e30f;
+  int bestFrame = 0;
+
+ public:
+  const UfoModel& Model() const { return model; }
 };
 
 }  // namespace
@@ -130,7 +153,14 @@ Plan FindRoute(const PlanOptions& options) {
   std::unique_ptr<Search> search;
   for (int frame = 1; frame <= options.maxFrames; ++frame) {
     const std::size_t index = static_cast<std::size_t>(frame - 1);
-    const bool running = ghost.Step(index < options.ghostRoute.size() ? options.ghostRoute[index] : 0);
+    std::uint8_t input = 0;
+    if (index < options.ghostRoute.size()) {
+      input = options.ghostRoute[index];
+    } else if (search && ghost.GetPlayer() != nullptr) {
+      const UfoState at{ghost.GetPlayer()->GetX(), ghost.GetPlayer()->GetY(), 0, 0};
+      input = MoveInput(search->Model().MoveToward(at, search->Leader()));
+    }
+    const bool running = ghost.Step(input);
     Game* game = ghost.GetGame();
     if (!running || game == nullptr) {
       plan.why = "the program ended";
@@ -154,6 +184,13 @@ Plan FindRoute(const PlanOptions& options) {
       }
       if (search->Trapped()) {
         plan.why = "every candidate was hit by frame " + std::to_string(frame);
+        plan.horizon = frame;
+        return plan;
+      }
+      if (search->Stalled(frame) > options.stallFrames) {
+        plan.why = "no candidate got nearer the goal for " + std::to_string(options.stallFrames) +
+                   " frames (closest: " + std::to_string(static_cast<int>(search->Best())) +
+                   " px of path left, at frame " + std::to_string(frame - search->Stalled(frame)) + ")";
         plan.horizon = frame;
         return plan;
       }

@@ -1,9 +1,11 @@
 #pragma once
 // A search in space and time for input that brings the UFO to a goal: frame by
-// frame the world is stepped in the real game (with a ghost UFO following a
-// given route), every kept candidate tries every move against that frame with
-// the UFO's exact rules, and the candidates nearest the goal by path length
-// are kept.
+// frame the world is stepped in the real game, every kept candidate tries every
+// move against that frame with the UFO's exact rules, and the candidates
+// nearest the goal by path length (and clear of balls) are kept. The game's UFO
+// is a ghost that feels nothing; it follows a given route or else shadows the
+// leading candidate, so that what reacts to the UFO (pushed blocks, a guard,
+// balls hidden near it) reacts much as it will to the route found.
 
 #include <cstdint>
 #include <string>
@@ -17,7 +19,9 @@ struct PlanOptions {
   std::uint32_t seed = 1;
   int beam = 1200;                       // candidates kept per frame
   int maxFrames = 100000;                // give up after this frame
-  std::vector<std::uint8_t> ghostRoute;  // the ghost's input while the world is recorded
+  int stallFrames = 2400;                // give up when no candidate got nearer the goal for this long
+  std::vector<std::uint8_t> ghostRoute;  // the ghost's input while the world is recorded; past
+                                         // its end the ghost shadows the leading candidate
   std::vector<std::uint8_t> prefix;      // input the route must start with
 };
 

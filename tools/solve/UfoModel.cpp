@@ -92,18 +92,35 @@ void UfoModel::Velocity(const UfoState& state, int move, float& vx, float& vy) c
   vy += (100.0f / best) * (kHoleY[nearest] - cy) / best;
 }
 
+void UfoModel::Glide(UfoState& state, int move) const {
+  float vx, vy;
+  Velocity(state, move, vx, vy);
+  state.x += vx;
+  state.y += vy;
+  if (state.x < 60.0f) state.x = 60.0f;
+  if (state.x > static_cast<float>(30 * cols + 44)) state.x = static_cast<float>(30 * cols + 44);
+  if (state.y < 100.0f) state.y = 100.0f;
+  if (state.y > static_cast<float>(30 * rows + 84)) state.y = static_cast<float>(30 * rows + 84);
+}
+
+int UfoModel::MoveToward(const UfoState& from, const UfoState& to) const {
+  int best = 0;
+  float bestGap = 0;
+  for (int move = 0; move < kMoveCount; ++move) {
+    UfoState s = from;
+    Glide(s, move);
+    const float gap = (s.x - to.x) * (s.x - to.x) + (s.y - to.y) * (s.y - to.y);
+    if (move == 0 || gap < bestGap) {
+      best = move;
+      bestGap = gap;
+    }
+  }
+  return best;
+}
+
 UfoModel::Outcome UfoModel::Step(UfoState& state, int move, const WorldFrame& world) const {
   if (state.warpLock == 1 && state.warpTimer < 31) ++state.warpTimer;
-  if (state.warpTimer == 0 || state.warpTimer > 30) {
-    float vx, vy;
-    Velocity(state, move, vx, vy);
-    state.x += vx;
-    state.y += vy;
-    if (state.x < 60.0f) state.x = 60.0f;
-    if (state.x > static_cast<float>(30 * cols + 44)) state.x = static_cast<float>(30 * cols + 44);
-    if (state.y < 100.0f) state.y = 100.0f;
-    if (state.y > static_cast<float>(30 * rows + 84)) state.y = static_cast<float>(30 * rows + 84);
-  }
+  if (state.warpTimer == 0 || state.warpTimer > 30) Glide(state, move);
   if (world.HitsBall(state.x, state.y) || world.HitsBlock(state.x, state.y)) return Outcome::Hit;
   return CheckGoals(state);
 }
