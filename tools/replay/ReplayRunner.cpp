@@ -114,6 +114,7 @@ ReplayResult RunReplay(const Replay& replay, const ReplayOptions& options) {
   SetPlatformMode(PlatformMode::Deterministic);
   det::Reset(replay.seed);
   det::EnableOffscreenRendering(!options.shots.empty());
+  det::SetRecording(!options.callsPath.empty());
 
   std::ofstream trace;
   std::ofstream calls;
