@@ -15,11 +15,19 @@ lumivane_install_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
 }
 
-# lumivane_build DIR [cmake options...]: configure once, then build incrementally.
-lumivane_build() {
+# lumivane_configure DIR [cmake options...]: configure, or refresh the options of an existing build.
+lumivane_configure() {
   local dir=$1; shift
   if [ ! -f "$dir/CMakeCache.txt" ]; then
-    cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" || return 1
+    cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  elif [ $# -gt 0 ]; then
+    cmake -S "$ROOT" -B "$dir" "$@" > /dev/null
   fi
+}
+
+# lumivane_build DIR [cmake options...]: configure, then build everything incrementally.
+lumivane_build() {
+  local dir=$1; shift
+  lumivane_configure "$dir" "$@" || return 1
   cmake --build "$dir" -j"$(nproc)"
 }
