@@ -23,27 +23,48 @@ struct Node {
   std::uint8_t move;
   std::uint8_t warpLock;
   std::uint8_t warpTimer;
+  std::uint8_t waypoint;  // waypoints touched so far
 };
 
 UfoState StateOf(const Node& node) { return {node.x, node.y, node.warpLock, node.warpTimer}; }
 
-std::uint64_t KeyOf(const UfoState& s) {
+std::uint64_t KeyOf(const UfoState& s, std::uint8_t waypoint) {
   const auto qx = static_cast<std::uint64_t>(static_cast<std::int64_t>(s.x / kDedupPitch) & 0xFFFFF);
   const auto qy = static_cast<std::uint64_t>(static_cast<std::int64_t>(s.y / kDedupPitch) & 0xFFFFF);
   const std::uint64_t warp = s.warpLock * 64u + std::min<std::uint8_t>(s.warpTimer, 31);
-  return (qx << 40) | (qy << 12) | warp;
+  return (qx << 44) | (qy << 24) | (static_cast<std::uint64_t>(waypoint) << 8) | warp;
+}
+
+bool Touches(const GoalCell& cell, const UfoState& s) {
+  return cell.x + 30 >= s.x && cell.y + 30 >= s.y && cell.x <= s.x + 16 && cell.y <= s.y + 16;
 }
 
 class Search {
  public:
-  Search(const PlanOptions& options, const Game& game)
-      : options(options), model(game), field(game, model) {
+  // One field per leg: to each waypoint in turn, then to the goals; `rest` is the
+  // length of the legs after each one.
+  Search(const PlanOptions& options, const Game& game) : options(options), model(game) {
+    for (const GoalCell& cell : options.waypoints) fields.emplace_back(game, model, std::vector<GoalCell>{cell});
+    fields.emplace_back(game, model, DistanceField::GoalsOf(model));
+    rest.assign(fields.size(), 0);
+    for (std::size_t k = options.waypoints.size(); k-- > 0;) {
+      const GoalCell& cell = options.waypoints[k];
+      rest[k] = fields[k + 1].At(static_cast<float>(cell.x) + 7, static_cast<float>(cell.y) + 7) + rest[k + 1];
+    }
     const UfoState home = model.Home();
-    arena.push_back({home.x, home.y, -1, 0, 0, 0, 0});
+    arena.push_back({home.x, home.y, -1, 0, 0, 0, 0, 0});
     frontier.push_back(0);
   }
 
-  bool Reachable() const { return field.Reachable(); }
+  bool Reachable() const {
+    const UfoState home = model.Home();
+    return fields[0].Reachable(home.x, home.y) && rest[0] < 1.0e8f;
+  }
+
+  // Path left from a candidate: to its next waypoint, then along the remaining legs.
+  float PathLeft(const UfoState& s, std::uint8_t waypoint) const {
+    return fields[waypoint].At(s.x, s.y) + rest[waypoint];
+  }
 
   // One frame in which the UFO is updated. Returns the goal node, or -1.
   int Expand(int frame, const WorldFrame& world) {
@@ -60,15 +81,17 @@ class Search {
         UfoState s = StateOf(arena[static_cast<std::size_t>(at)]);
         const UfoModel::Outcome outcome = model.Step(s, chosen, world);
         if (outcome == UfoModel::Outcome::Hit) continue;
-        const Node node{s.x, s.y, at, frame, static_cast<std::uint8_t>(chosen), s.warpLock, s.warpTimer};
+        std::uint8_t waypoint = arena[static_cast<std::size_t>(at)].waypoint;
+        if (waypoint < options.waypoints.size() && Touches(options.waypoints[waypoint], s)) ++waypoint;
+        const Node node{s.x, s.y, at, frame, static_cast<std::uint8_t>(chosen), s.warpLock, s.warpTimer, waypoint};
         if (outcome == UfoModel::Outcome::Goal) {
           arena.push_back(node);
           return static_cast<int>(arena.size() - 1);
         }
         const float score =
-            field.At(s.x, s.y) +
+            PathLeft(s, waypoint) +
             kNearCost * static_cast<float>(WorldFrame::kNear - world.NearClearance(s.x, s.y));
-        const auto [slot, fresh] = seen.emplace(KeyOf(s), static_cast<int>(children.size()));
+        const auto [slot, fresh] = seen.emplace(KeyOf(s, waypoint), static_cast<int>(children.size()));
         if (fresh) {
           children.push_back({score, node});
         } else if (score < children[static_cast<std::size_t>(slot->second)].first) {
@@ -89,7 +112,7 @@ class Search {
         leaderScore = children[k].first;
         leader = StateOf(node);
       }
-      const float distance = field.At(node.x, node.y);
+      const float distance = PathLeft(StateOf(node), node.waypoint);
       if (distance < bestDistance) {
         bestDistance = distance;
         bestFrame = frame;
@@ -127,7 +150,8 @@ class Search {
  private:
   const PlanOptions& options;
   UfoModel model;
-  DistanceField field;
+  std::vector<DistanceField> fields;
+  std::vector<float> rest;
   std::vector<Node> arena;
   std::vector<std::int32_t> frontier;
   std::vector<std::pair<float, Node>> children;

@@ -23,6 +23,7 @@ struct PlanOptions {
   std::vector<std::uint8_t> ghostRoute;  // the ghost's input while the world is recorded; past
                                          // its end the ghost shadows the leading candidate
   std::vector<std::uint8_t> prefix;      // input the route must start with
+  std::vector<GoalCell> waypoints;       // cells the route must touch in order before the goal
 };
 
 struct Plan {

@@ -32,7 +32,15 @@ bool Lasting(const Block& block, int stage) {
 
 }  // namespace
 
-DistanceField::DistanceField(const Game& game, const UfoModel& model) {
+std::vector<GoalCell> DistanceField::GoalsOf(const UfoModel& model) {
+  std::vector<GoalCell> goals;
+  for (const GoalCell& cell : model.Goals()) {
+    if (cell.x != 0 && cell.link == 0) goals.push_back(cell);
+  }
+  return goals;
+}
+
+DistanceField::DistanceField(const Game& game, const UfoModel& model, const std::vector<GoalCell>& targets) {
   const int rows = model.Rows();
   const int cols = model.Cols();
   step = cols > 60 ? 4 : 2;
@@ -57,8 +65,7 @@ DistanceField::DistanceField(const Game& game, const UfoModel& model) {
   }
   distance.assign(blocked.size(), kFar);
   std::vector<int> seeds;
-  for (const GoalCell& cell : model.Goals()) {
-    if (cell.x == 0 || cell.link != 0) continue;
+  for (const GoalCell& cell : targets) {
     const int i0 = std::max(0, static_cast<int>(std::ceil((cell.x - 16 - left) / step)));
     const int i1 = std::min(width - 1, static_cast<int>(std::floor((cell.x + 30 - left) / step)));
     const int j0 = std::max(0, static_cast<int>(std::ceil((cell.y - 16 - top) / step)));
@@ -73,8 +80,6 @@ DistanceField::DistanceField(const Game& game, const UfoModel& model) {
   }
   Spread(seeds);
   AddWarps(model);
-  const UfoState home = model.Home();
-  reachable = At(home.x, home.y) < kFar / 2;
 }
 
 bool DistanceField::Free(int i, int j) const {

@@ -12,11 +12,14 @@ class Game;
 class DistanceField {
  public:
   // Fixed blocks are read from the game as it stands at the start of play.
-  DistanceField(const Game& game, const UfoModel& model);
+  // The way leads to any of the target cells (top-left corners; by default the goal cells).
+  DistanceField(const Game& game, const UfoModel& model, const std::vector<GoalCell>& targets);
+  // The goal cells of the stage.
+  static std::vector<GoalCell> GoalsOf(const UfoModel& model);
 
   // Path length in pixels from the UFO corner (x, y); large when cut off.
   float At(float x, float y) const;
-  bool Reachable() const { return reachable; }
+  bool Reachable(float x, float y) const { return At(x, y) < 1.0e8f; }
 
  private:
   int Index(int i, int j) const { return j * width + i; }
@@ -31,5 +34,4 @@ class DistanceField {
   float top = 100;
   std::vector<unsigned char> blocked;
   std::vector<float> distance;
-  bool reachable = false;
 };

@@ -128,6 +128,7 @@ SolveReport SolveStage(const SolveOptions& options) {
   plan.beam = options.beam;
   plan.maxFrames = options.maxFrames;
   plan.prefix = options.prefix;
+  plan.waypoints = options.waypoints;
   plan.ghostRoute = options.prefix;
   for (int round = 1; round <= options.rounds && !report.solved; ++round) {
     report.rounds = round;

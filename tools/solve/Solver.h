@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Replay.h"
+#include "UfoModel.h"
 
 struct SolveOptions {
   std::string dataDir;
@@ -16,6 +17,7 @@ struct SolveOptions {
   int maxFrames = 100000;
   int rounds = 8;                      // record-plan-verify rounds before giving up
   std::vector<std::uint8_t> prefix;    // a hand-made start the route must keep
+  std::vector<GoalCell> waypoints;     // hand-picked cells the route must touch in order
   bool verbose = false;
 };
 

@@ -1,16 +1,20 @@
 // lumivane-solve [--data DIR] [--out FILE] [--max-frames N] [--beam N] [--rounds N]
-//                [--prefix REPLAY] [--measure FRAMES] [--verbose] STAGE [SEED]
+//                [--route "COL,ROW COL,ROW ..."] [--prefix REPLAY] [--measure FRAMES]
+//                [--verbose] STAGE [SEED]
 // Searches input that clears STAGE within its time limit, proves it in the real
 // game, writes it as a replay and prints measured difficulty figures. SEED is
 // the random seed the run starts from (default 1; on stage 47 it picks the
-// start cell). --prefix makes the route begin with a replay's input, written by
-// hand for a stage the search cannot crack alone. --measure only prints how
-// many frames per second the stage simulates.
+// start cell). For a stage the search cannot crack alone, --route names cells
+// the route must touch in order before the goal, and --prefix makes it begin
+// with a replay's input written by hand. --measure only prints how many frames
+// per second the stage simulates.
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "Replay.h"
 #include "Solver.h"
@@ -20,13 +24,35 @@ namespace {
 void Usage() {
   std::fprintf(stderr,
                "usage: lumivane-solve [--data DIR] [--out FILE] [--max-frames N] [--beam N] [--rounds N]\n"
-               "                      [--prefix REPLAY] [--measure FRAMES] [--verbose] STAGE [SEED]\n");
+               "                      [--route \"COL,ROW COL,ROW ...\"] [--prefix REPLAY] [--measure FRAMES]\n"
+               "                      [--verbose] STAGE [SEED]\n");
 }
 
 bool ToInt(const char* text, long low, long high, long& value) {
   char* end = nullptr;
   value = std::strtol(text, &end, 10);
   return end != text && *end == '\0' && value >= low && value <= high;
+}
+
+// "3,4 10,4;12,9" gives the cells (column 3, row 4), (10, 4) and (12, 9).
+bool ParseRoute(const std::string& text, std::vector<GoalCell>& cells) {
+  std::string spaced = text;
+  for (char& c : spaced) {
+    if (c == ';') c = ' ';
+  }
+  std::istringstream words(spaced);
+  std::string word;
+  while (words >> word) {
+    const auto comma = word.find(',');
+    long col = 0;
+    long row = 0;
+    if (comma == std::string::npos || !ToInt(word.substr(0, comma).c_str(), 0, 929, col) ||
+        !ToInt(word.substr(comma + 1).c_str(), 0, 39, row)) {
+      return false;
+    }
+    cells.push_back({static_cast<int>(60 + 30 * col), static_cast<int>(100 + 30 * row), 0});
+  }
+  return !cells.empty() && cells.size() < 255;
 }
 
 }  // namespace
@@ -56,6 +82,11 @@ int main(int argc, char** argv) {
       ++i;
     } else if (arg == "--measure" && hasValue && ToInt(argv[i + 1], 1, 10000000, measure)) {
       ++i;
+    } else if (arg == "--route" && hasValue) {
+      if (!ParseRoute(argv[++i], options.waypoints)) {
+        std::fprintf(stderr, "bad --route: give cells as COL,ROW separated by spaces\n");
+        return 2;
+      }
     } else if (arg == "--prefix" && hasValue) {
       Replay start;
       std::string error;
