@@ -13,7 +13,7 @@
 namespace {
 
 constexpr float kDedupPitch = 2.0f;  // candidates closer than this (same frame) count as one
-constexpr float kNearCost = 3.0f;    // path pixels a candidate pays per pixel it comes closer than WorldFrame::kNear
+constexpr float kNearCost = 8.0f;    // path pixels a candidate pays per pixel it comes closer than WorldFrame::kNear
 
 struct Node {
   float x;

@@ -36,7 +36,7 @@ class WorldFrame {
   // Pixels between the UFO's hit circle and the nearest ball's (negative: overlap).
   double Clearance(float ux, float uy) const;
   // The same, looking only at balls within kNear pixels: kNear when none is nearer.
-  static constexpr double kNear = 12;
+  static constexpr double kNear = 16;
   double NearClearance(float ux, float uy) const;
 
   const std::vector<Ball>& Balls() const { return balls; }
