@@ -30,6 +30,7 @@ class SolveRun : public ::testing::Test {
     std::string limits;
     for (int i = 0; i < 50; ++i) limits += "60\n";
     Write(info / "time.csv", limits);
+    WritePushStage(info);
 
     SolveOptions options;
     options.dataDir = dataDir->string();
@@ -43,6 +44,29 @@ class SolveRun : public ::testing::Test {
   }
 
   static void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+  // Stage 48: the corridor along row 5 turns down column 6, and a pushable block
+  // sits in the corner; only pushing it into the pocket at column 7 opens the way.
+  static void WritePushStage(const fs::path& info) {
+    Write(info / "start/stage48.csv", "col,row,kind\n1,5,1\n");
+    Write(info / "goal/stage48.csv", "col,row,link\n6,11,0\n");
+    Write(info / "enemy/stage48.csv", "kind,x,y,speed,pattern,scale,delay,legs\n");
+    std::string blocks = "kind,col,row,speed,legs\n";
+    auto wall = [&](int col, int row) {
+      blocks += "1," + std::to_string(col) + "," + std::to_string(row) + ",0,0,0,0,0,0,0,0,0,0,0\n";
+    };
+    for (int col = 0; col <= 8; ++col) wall(col, 4);
+    wall(8, 5);
+    for (int col = 0; col <= 5; ++col) wall(col, 6);
+    wall(7, 6);
+    wall(8, 6);
+    for (int row = 7; row <= 11; ++row) {
+      wall(5, row);
+      wall(7, row);
+    }
+    blocks += "8,6,5,0,0,0,0,0,0,0,0,0,0,0\n";
+    Write(info / "block/stage48.csv", blocks);
+  }
 
   // Five balls falling down column 16 (pattern 1), each back at its start once it leaves the field.
   static void WriteBalls(const std::string& speed) {
@@ -94,6 +118,16 @@ TEST_F(SolveRun, FasterBallsFailTheReplayAtTheFirstChecksum) {
   WriteBalls("3");
   EXPECT_FALSE(result.met);
   EXPECT_EQ(result.line, "stage 1: not cleared: checksum differs at frame 300");
+}
+
+TEST_F(SolveRun, PushesABlockOutOfTheWay) {
+  SolveOptions options;
+  options.dataDir = dataDir->string();
+  options.stage = 48;
+  const SolveReport pushed = SolveStage(options);
+  ASSERT_TRUE(pushed.solved) << pushed.why;
+  const ReplayResult result = RunReplay(pushed.replay, Options());
+  EXPECT_TRUE(result.met) << result.line;
 }
 
 }  // namespace
