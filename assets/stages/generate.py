@@ -111,6 +111,7 @@ class Stage:
         self.extra_blocked = set()
         self.start_choices = None   # stage 47: the nine starts
         self.route_override = None
+        self.timed = []             # blinkers on the way itself, passed by timing
 
     # ---- grid
     def inside(self, r, c):
@@ -364,6 +365,9 @@ class Stage:
         tl = (cx - 10 * scale, cy - 10 * scale)
         if not (fx0 <= tl[0] <= fx1 and fy0 <= tl[1] <= fy1):
             return False
+        h = 10 * scale
+        if self.touches_block(cx - h, cy - h, cx + h, cy + h, pad=-1):
+            return False  # never start a ball inside a wall
         boxes, _ = self.envelope(e)
         if boxes is None:
             return False
@@ -523,45 +527,96 @@ DIRS = {"R": (2, 0), "L": (-2, 0), "U": (0, -2), "D": (0, 2), "RU": (1.4, -1.4),
         "LU": (-1.4, -1.4), "LD": (-1.4, 1.4)}
 
 
+BLINK = {700: (96, 48, 96), 701: (96, 72, 96), 702: (60, 30, 60), 710: (144, 48, 96), 715: (96, 90, 96),
+         718: (118, 45, 118), 720: (380, 285, 380)}
+
+
+def blink_visible(e, f):
+    """Whether a frame-counter blinker shows after the enemies' update of play frame f."""
+    active = max(e["delay"], 1)
+    if f <= active:
+        return False
+    n, lo, hi = BLINK[e["pattern"]]
+    counter = 0
+    if e["pattern"] == 718:
+        for _ in range(f - active):
+            counter += 1
+            if counter % 590 == 0:
+                counter += 1
+    else:
+        counter = f - active
+    return lo <= counter % n < hi
+
+
+def blink_hits(stage, x, y, f):
+    for e in stage.timed:
+        if math.hypot(x + 8 - e["cx"], y + 8 - e["cy"]) <= 18 + 4 and blink_visible(e, f - 1):
+            return True
+    return False
+
+
+def plan_step(x, y, targets, i):
+    while i < len(targets) and abs(targets[i][0] - x) < 0.01 and abs(targets[i][1] - y) < 0.01:
+        i += 1
+    if i >= len(targets):
+        return None
+    tx, ty, _ = targets[i]
+    if abs(tx - x) >= 0.01:
+        keys, vx, vy = step_input(tx - x, 0)
+    else:
+        keys, vx, vy = step_input(0, ty - y)
+    return keys, f32(x + vx), f32(y + vy), i
+
+
 def walk(stage, path, start=None, push=None):
-    """Inputs from the UFO's first move until it touches the goal; also the frames taken."""
+    """Inputs from the UFO's first move until it touches the goal."""
     c0, r0 = start or stage.home()
     x, y = f32(cell_x(c0) + 4), f32(cell_y(r0) + 7)
     targets = [(cell_x(c) + 7, cell_y(r) + 7, (r, c)) for r, c in path]
-    warp_of = {(r, c): l for c, r, l in stage.goals if l}
     inputs = []
     lock, freeze = False, 0
     i = 0
     pulling = stage.no == 49
     first_play = 20 if stage.no == 13 else 30
-    while len(inputs) < 60 * 900:
+    while len(inputs) < 60 * 300:
         frame = len(inputs)
+        f = first_play + frame
         keys = ""
         if freeze > 0:
             freeze -= 1
-        elif first_play + frame < stage.wait_until:
+        elif f < stage.wait_until:
             pass
-        else:
-            while i < len(targets) and (math.hypot(targets[i][0] - x, targets[i][1] - y) < 1.2 if pulling
-                                        else abs(targets[i][0] - x) < 0.01 and abs(targets[i][1] - y) < 0.01):
+        elif pulling:
+            while i < len(targets) and math.hypot(targets[i][0] - x, targets[i][1] - y) < 1.2:
                 i += 1
             if i >= len(targets):
                 raise RuntimeError("stage %d: walked off the end of the route" % stage.no)
-            tx, ty, _ = targets[i]
-            if pulling:
-                keys, nx, ny = pulled_step(x, y, tx, ty)
-                x, y = nx, ny
-            else:
-                if abs(tx - x) >= 0.01:
-                    keys, vx, vy = step_input(tx - x, 0)
-                else:
-                    keys, vx, vy = step_input(0, ty - y)
-                x, y = f32(x + vx), f32(y + vy)
+            keys, x, y = pulled_step(x, y, targets[i][0], targets[i][1])
+        else:
+            step = plan_step(x, y, targets, i)
+            if step is None:
+                raise RuntimeError("stage %d: walked off the end of the route" % stage.no)
+            go = True
+            if stage.timed:
+                # look ahead along the way: wait here while going on would meet a showing blinker
+                px, py, pi = x, y, i
+                for k in range(45):
+                    s = plan_step(px, py, targets, pi)
+                    if s is None:
+                        break
+                    _, px, py, pi = s
+                    if blink_hits(stage, px, py, f + k):
+                        go = False
+                        break
+                if not go and blink_hits(stage, x, y, f):
+                    go = True
+            if go:
+                keys, x, y, i = step
+        if stage.timed and blink_hits(stage, x, y, f):
+            raise RuntimeError("stage %d: the walk meets a blinker" % stage.no)
         inputs.append(sum(KEYS[k] for k in keys))
         touched_any = False
-        for gi in range(50):
-            if gi >= len(stage.goals):
-                break
+        for gi in range(min(50, len(stage.goals))):
             gc, gr, link = stage.goals[gi]
             if not touching(x, y, cell_x(gc), cell_y(gr)):
                 continue
@@ -581,6 +636,41 @@ def walk(stage, path, start=None, push=None):
         if not touched_any:
             lock = False
     raise RuntimeError("stage %d: the walk did not reach the goal" % stage.no)
+
+
+def add_blinkers(s, path):
+    """Blinkers sitting on the way itself: the UFO must pass while they are dark."""
+    if s.no == 13:
+        r, c = path[1]
+        s.timed = [dict(pattern=702, cx=float(cell_x(c) + 15), cy=float(cell_y(r) + 15), speed=0.0,
+                        scale=1.0, delay=5, legs=[0] * 10, box=None, kind=4)]
+    elif 31 <= s.no <= 48 and s.no not in (46, 47):
+        rng = random.Random(7000 + s.no)
+        specials = {(r, c) for c, r, _ in s.goals} | {(s.home()[1], s.home()[0])}
+        want = 1 + (s.no - 31) // 6
+        spots = []
+        for idx in rng.sample(range(3, max(4, len(path) - 3)), max(0, min(len(path) - 6, 40))):
+            cell = path[idx]
+            if any(abs(idx - j) < 7 for j, _ in spots) or near([cell], 2) & specials:
+                continue
+            spots.append((idx, cell))
+            if len(spots) >= want:
+                break
+        s.timed = []
+        for idx, (r, c) in spots:
+            s.timed.append(dict(pattern=rng.choice((700, 701, 710, 715, 718, 720)), cx=float(cell_x(c) + 15),
+                                cy=float(cell_y(r) + 15), speed=0.0, scale=1.0, delay=rng.randint(0, 60),
+                                legs=[0] * 10, box=None, kind=rng.randint(0, 8)))
+    if not s.timed:
+        return walk(s, path)
+    try:
+        inputs = walk(s, path)
+    except RuntimeError as err:
+        print("%s: the stage keeps no blinkers on its way" % err)
+        s.timed = []
+        return walk(s, path)
+    s.enemies.extend(s.timed)
+    return inputs
 
 
 def pulled_step(x, y, tx, ty):
@@ -631,7 +721,7 @@ def difficulty_margin(no):
         return 14 - no // 2
     if no <= 40:
         return max(3, 9 - (no - 10) // 5)
-    return 3 if no < 47 else 2
+    return 3 if no < 44 else 2
 
 
 def random_walls(s, count, keep):
@@ -1032,9 +1122,11 @@ def test_stage():
 # ---------------------------------------------------------------- building every stage
 
 def enemy_count(no):
-    if no <= 40:
+    if no <= 30:
         return 5 + no + no // 4
-    return 45 + 6 * (no - 41)
+    if no <= 40:
+        return 42 + 2 * (no - 30)
+    return 60 + 8 * (no - 41)
 
 
 def build_all():
@@ -1171,33 +1263,30 @@ def main():
     os.makedirs(replays, exist_ok=True)
     report = []
     for no, s in sorted(stages.items()):
-        write_stage(s, HERE)
-        if args.data:
-            write_stage(s, os.path.join(args.data, "ステージ情報"))
-        if no == 0:
-            continue
         if no == 47:
             for k, st in enumerate(s.start_choices):
-                path = s.route(st)
-                inputs = walk(s, path, st)
+                inputs = walk(s, s.route(st), st)
                 text, n = replay_text(no, SEEDS_47.get(k, 1), inputs, len(inputs) + FIRST_MOVE + 400)
                 with open(os.path.join(replays, "stage47-start%d.replay" % k), "w") as f:
                     f.write(text)
             report.append((no, len(s.enemies), len(inputs)))
-            continue
-        path = s.route()
-        if path is None:
-            print("stage %d: NO ROUTE" % no)
-            continue
-        try:
-            inputs = walk(s, path)
-        except RuntimeError as err:
-            print(err)
-            continue
-        text, n = replay_text(no, 1, inputs, len(inputs) + FIRST_MOVE + 400)
-        with open(os.path.join(replays, "stage%d.replay" % no), "w") as f:
-            f.write(text)
-        report.append((no, len(s.enemies), len(inputs)))
+        elif no != 0:
+            path = s.route()
+            if path is None:
+                print("stage %d: NO ROUTE" % no)
+                continue
+            try:
+                inputs = add_blinkers(s, path)
+            except RuntimeError as err:
+                print(err)
+                continue
+            text, n = replay_text(no, 1, inputs, len(inputs) + FIRST_MOVE + 400)
+            with open(os.path.join(replays, "stage%d.replay" % no), "w") as f:
+                f.write(text)
+            report.append((no, len(s.enemies), len(inputs)))
+        write_stage(s, HERE)
+        if args.data:
+            write_stage(s, os.path.join(args.data, "ステージ情報"))
     cat = set(catalogue())
     seen = set()
     for s in stages.values():
@@ -1217,7 +1306,7 @@ IDEAS = {
     1: "First flight: open field; a walled box (x 600-930, y 400-640) holds random-heading balls (1602) "
        "and rebounding movers (10) whose rebounds follow the box walls.",
     10: "The walled box again, busier: more 1602 balls and three rebounding 10 movers beside a wider field.",
-    13: "The UFO may leave its start after 20 frames instead of 30; its replay leaves on the 20th.",
+    13: "The UFO may leave its start after 20 frames instead of 30.",
     24: "A wall of kind-3 gate blocks splits the field; it opens for the UFO at play frame 800 "
         "while the balls still rebound off it.",
     25: "Gate of kind-3 blocks opens early, at play frame 150: a short wait, then a dash.",
@@ -1264,6 +1353,11 @@ def write_design(stages):
             if any(b[1] > 0 for b in s.blocks.values()):
                 parts.append("moving blocks shuttle beside the way")
             idea = "Field of " + ", ".join(parts) + "."
+        if s.timed and no != 13:
+            idea += " Blinkers (%s) sit on the way itself: pass while they are dark." % " ".join(
+                str(e["pattern"]) for e in s.timed)
+        if no == 13 and s.timed:
+            idea += " A 702 blinker beside the start stays dark just long enough for that early start."
         fresh = getattr(s, "fresh", [])
         if fresh:
             idea += " New patterns: " + " ".join(str(p) for p in sorted(fresh)) + "."
