@@ -171,6 +171,7 @@ Plan FindRoute(const PlanOptions& options) {
   GameDriver ghost(options.dataDir, options.stage, options.seed, true);
   if (!ghost.Ok()) {
     plan.why = "the program did not start";
+    plan.hopeless = true;
     return plan;
   }
   WorldFrame world;
@@ -188,6 +189,7 @@ Plan FindRoute(const PlanOptions& options) {
     Game* game = ghost.GetGame();
     if (!running || game == nullptr) {
       plan.why = "the program ended";
+      plan.hopeless = true;
       plan.horizon = frame;
       return plan;
     }
@@ -195,6 +197,7 @@ Plan FindRoute(const PlanOptions& options) {
       search = std::make_unique<Search>(options, *game);
       if (!search->Reachable()) {
         plan.why = "no goal can be reached from the start cell past the fixed blocks (warps counted)";
+        plan.hopeless = true;
         return plan;
       }
     }

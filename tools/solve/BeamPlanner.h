@@ -29,6 +29,7 @@ struct PlanOptions {
 struct Plan {
   bool found = false;
   std::string why;                    // why no route was found
+  bool hopeless = false;              // no wider search can help (no way to a goal at all)
   std::vector<std::uint8_t> inputs;   // one entry per frame, up to the clear
   std::vector<UfoState> states;       // the planned UFO after each frame (home until play)
   int clearFrame = 0;

@@ -141,6 +141,12 @@ SolveReport SolveStage(const SolveOptions& options) {
         plan.prefix.resize(std::max(shorter, options.prefix.size()));
         continue;
       }
+      // Otherwise a wider search may find the way the narrow one lost.
+      if (!found.hopeless && plan.beam < 4 * options.beam) {
+        plan.beam *= 2;
+        if (options.verbose) std::fprintf(stderr, "round %d: %s; widening to %d\n", round, found.why.c_str(), plan.beam);
+        continue;
+      }
       break;
     }
     const Check check = RunAndMeasure(options, found);
