@@ -93,10 +93,19 @@ void WorldFrame::IndexBalls() {
   }
 }
 
+// The cell table stays allocated from frame to frame; only the cells filled last time are emptied.
 void WorldFrame::IndexBlocks() {
-  cellBlock.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols), 0);
+  const std::size_t cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
+  if (cellBlock.size() != cells) {
+    cellBlock.assign(cells, 0);
+  } else {
+    for (std::size_t cell : filledCells) cellBlock[cell] = 0;
+  }
+  filledCells.clear();
   for (std::size_t k = 0; k < blocks.size(); ++k) {
-    cellBlock[static_cast<std::size_t>(blocks[k].row * cols + blocks[k].col)] = static_cast<std::int32_t>(k + 1);
+    const std::size_t cell = static_cast<std::size_t>(blocks[k].row * cols + blocks[k].col);
+    cellBlock[cell] = static_cast<std::int32_t>(k + 1);
+    filledCells.push_back(cell);
   }
 }
 

@@ -61,4 +61,5 @@ class WorldFrame {
   int rows = 0;
   int cols = 0;
   std::vector<std::int32_t> cellBlock;
+  std::vector<std::size_t> filledCells;
 };
