@@ -27,21 +27,21 @@ void CloseDataFiles() {
   TheMachine().dataFiles.clear();
 }
 
-void Record(const char* name, std::vector<double> args, const std::string& text) {
+void Record(const char* name, std::initializer_list<double> args, std::string_view text) {
   if (!Recording()) return;
   det::Call call;
   call.name = name;
-  call.args = std::move(args);
-  call.text = text;
+  call.args.assign(args.begin(), args.end());
+  call.text.assign(text.data(), text.size());
   TheMachine().recorder.Add(std::move(call));
 }
 
-void RecordPicture(const char* name, std::vector<double> args, int handle) {
+void RecordPicture(const char* name, std::initializer_list<double> args, int handle) {
   if (!Recording()) return;
   Machine& m = TheMachine();
   det::Call call;
   call.name = name;
-  call.args = std::move(args);
+  call.args.assign(args.begin(), args.end());
   if (const Picture* picture = m.pictures.Find(handle)) {
     call.file = m.pictures.SourceOf(handle)->file;
     call.cell = picture->cell;
@@ -51,12 +51,12 @@ void RecordPicture(const char* name, std::vector<double> args, int handle) {
   m.recorder.Add(std::move(call));
 }
 
-void RecordSound(const char* name, std::vector<double> args, int handle) {
+void RecordSound(const char* name, std::initializer_list<double> args, int handle) {
   if (!Recording()) return;
   Machine& m = TheMachine();
   det::Call call;
   call.name = name;
-  call.args = std::move(args);
+  call.args.assign(args.begin(), args.end());
   if (const Sound* sound = m.sounds.Find(handle)) call.file = sound->file;
   m.recorder.Add(std::move(call));
 }

@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/DebugConsole.h"
@@ -47,10 +49,11 @@ bool IsDeterministic();
 // Closes every data file handle.
 void CloseDataFiles();
 
-// Records a call in the deterministic mode; does nothing in the SDL mode.
-void Record(const char* name, std::vector<double> args, const std::string& text = "");
+// Records a call in the deterministic mode; does nothing in the SDL mode. The
+// arguments are only copied when the record is on, so drawing stays cheap without it.
+void Record(const char* name, std::initializer_list<double> args, std::string_view text = {});
 // The same for a call about a picture or sound handle: its file (and cell) go along.
-void RecordPicture(const char* name, std::vector<double> args, int handle);
-void RecordSound(const char* name, std::vector<double> args, int handle);
+void RecordPicture(const char* name, std::initializer_list<double> args, int handle);
+void RecordSound(const char* name, std::initializer_list<double> args, int handle);
 
 }  // namespace platform
