@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "objects/Block.h"
 #include "platform/Platform.h"
@@ -48,7 +49,7 @@ Enemy::~Enemy() {
 // ---- life cycle and one frame
 
 int Enemy::Initialize() {
-  blocks.assign(static_cast<std::size_t>(std::max(rows, 0)) * std::max(cols, 0), nullptr);
+  if (!sharesBlocks) UseBlocks(std::make_shared<std::vector<Block*>>(GridCells(), nullptr));
   clock = 0;
   // The row gives the centre; the enemy keeps the top-left corner of its square.
   x = x - 10 - (scale - 1) * 10;
@@ -117,7 +118,7 @@ int Enemy::Move(int startTime, int now) {
   prevY = y;
   // The catalogue names the family of each number; any other number moves
   // nothing, and the clock still runs.
-  switch (FamilyOf(pattern)) {
+  switch (Family()) {
     case PatternFamily::StraightOrCircle: MoveStraightOrCircle(startTime, now); break;
     case PatternFamily::WalkedPath: MoveWalkedPath(startTime, now); break;
     case PatternFamily::Curve: MoveCurve(startTime, now); break;
@@ -127,6 +128,15 @@ int Enemy::Move(int startTime, int now) {
   clock += 1;
   if (OutsideField()) ReturnToStart();
   return 0;
+}
+
+PatternFamily Enemy::Family() {
+  if (!familyKnown || familyPattern != pattern) {
+    family = FamilyOf(pattern);
+    familyPattern = pattern;
+    familyKnown = true;
+  }
+  return family;
 }
 
 bool Enemy::OutsideField() const {
@@ -171,7 +181,7 @@ int Enemy::ComputePull() {
 Block* Enemy::BlockAt(int row, int col) const {
   if (row < 0 || row >= rows || col < 0 || col >= cols) return nullptr;
   const std::size_t cell = static_cast<std::size_t>(row) * cols + col;
-  return cell < blocks.size() ? blocks[cell] : nullptr;
+  return cell < cellCount ? cells[cell] : nullptr;
 }
 
 bool Enemy::Touches(Block* block) const {
@@ -186,9 +196,14 @@ bool Enemy::Touches(Block* block) const {
 bool Enemy::ScanForBlock(float probeX, float probeY) {
   const int row = Trunc(probeY - kFieldTop) / kCell;
   const int col = Trunc(probeX - kFieldLeft) / kCell;
-  for (int dr = -1; dr <= 1; ++dr) {
-    for (int dc = -1; dc <= 1; ++dc) {
-      Block* block = BlockAt(row + dr, col + dc);
+  // The three columns clipped to the grid: the cells BlockAt gives, looked up directly.
+  const int firstCol = col - 1 < 0 ? 0 : col - 1;
+  const int lastCol = col + 1 >= cols ? cols - 1 : col + 1;
+  for (int r = row - 1; r <= row + 1; ++r) {
+    const std::size_t base = static_cast<std::size_t>(r) * cols;
+    for (int c = firstCol; r >= 0 && r < rows && c <= lastCol; ++c) {
+      const std::size_t cell = base + c;
+      Block* block = cell < cellCount ? cells[cell] : nullptr;
       if (block == nullptr || !Touches(block)) continue;
       hit = 1;
       hitBlockX = block->GetX();
@@ -327,8 +342,24 @@ int Enemy::SetPlayer(Player* p) {
 int Enemy::SetBlock(Block* block, int row, int col) {
   if (row < 0 || row >= rows || col < 0 || col >= cols) return 0;
   const std::size_t cell = static_cast<std::size_t>(row) * cols + col;
-  if (cell < blocks.size()) blocks[cell] = block;
+  if (cell < cellCount) cells[cell] = block;
   return 0;
+}
+
+void Enemy::ShareBlocks(const std::shared_ptr<std::vector<Block*>>& grid) {
+  if (!grid || grid->size() != GridCells()) return;
+  UseBlocks(grid);
+  sharesBlocks = true;
+}
+
+void Enemy::UseBlocks(std::shared_ptr<std::vector<Block*>> grid) {
+  blocks = std::move(grid);
+  cells = blocks->data();
+  cellCount = blocks->size();
+}
+
+std::size_t Enemy::GridCells() const {
+  return static_cast<std::size_t>(std::max(rows, 0)) * std::max(cols, 0);
 }
 
 int Enemy::SetSpeed(float s) {

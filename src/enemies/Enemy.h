@@ -3,8 +3,10 @@
 // frame takes one step of its motion pattern, rebounds off blocks and is drawn.
 // The patterns live in one source per family; Move asks each family in turn.
 
+#include <memory>
 #include <vector>
 
+#include "enemies/PatternCatalogue.h"
 #include "objects/Object.h"
 
 class Block;
@@ -58,6 +60,11 @@ class Enemy : public Object {
   virtual int IsVisible() const;
   virtual int IsDimmed() const;
 
+  // The stage's enemies all see the same blocks, so they may share one grid
+  // (rows x cols, row-major) instead of a copy each; the enemy then reads and
+  // writes `grid`. Ignored when its size does not fit the enemy's rows and cols.
+  void ShareBlocks(const std::shared_ptr<std::vector<Block*>>& grid);
+
  protected:
   // ---- pattern families: each takes one step and answers true when it knows `pattern`
   bool MoveStraightOrCircle(int startTime, int now);  // StraightCirclePatterns.cpp
@@ -78,6 +85,7 @@ class Enemy : public Object {
   friend struct TimedSteps;
 
   // ---- shared pieces of the frame
+  PatternFamily Family();
   void ReturnToStart();
   bool OutsideField() const;
   void Rebound();
@@ -87,6 +95,8 @@ class Enemy : public Object {
   bool ScanForBlock(float probeX, float probeY);
   bool Touches(Block* block) const;
   Block* BlockAt(int row, int col) const;
+  std::size_t GridCells() const;
+  void UseBlocks(std::shared_ptr<std::vector<Block*>> grid);
   void DrawSmokeTrail();
   void LaySmokePuffsOnStart();
 
@@ -134,5 +144,14 @@ class Enemy : public Object {
   float pullY = 0.0f;
   int smokeImage = -1;
   Player* player = nullptr;
-  std::vector<Block*> blocks;  // rows x cols, row-major; the blocks are not ours
+  // rows x cols, row-major, maybe shared with the other enemies; the blocks are not ours
+  std::shared_ptr<std::vector<Block*>> blocks;
+  bool sharesBlocks = false;
+  // The cells of *blocks, for the scans every frame.
+  Block** cells = nullptr;
+  std::size_t cellCount = 0;
+  // The family of `pattern`, looked up again only when the pattern changes.
+  int familyPattern = 0;
+  bool familyKnown = false;
+  PatternFamily family = PatternFamily::None;
 };

@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include <algorithm>
+
 #include "enemies/Enemy.h"
 #include "game/NumberListFile.h"
 #include "objects/Block.h"
@@ -181,10 +183,16 @@ int Game::InGrid(int row, int col) const {
 
 Block* Game::CellAt(int row, int col) const { return InGrid(row, col) ? blocks[row][col] : nullptr; }
 
+int Game::GridRows() const { return std::min(rows, static_cast<int>(blocks.size())); }
+
+int Game::RowEnd(int row, int end) const {
+  return std::min(end, static_cast<int>(blocks[row].size()));
+}
+
 int Game::TellBlock(Block* block, int row, int col) {
   if (player) player->SetBlock(block, row, col);
-  for (int j = 0; j < enemyCount; ++j)
-    if (enemies[j]) enemies[j]->SetBlock(block, row, col);
+  // The enemies share one grid (see BuildEnemies): telling one tells them all.
+  if (enemyCount > 0 && enemies[0]) enemies[0]->SetBlock(block, row, col);
   return 0;
 }
 

@@ -1,4 +1,8 @@
 // Building a stage into live objects, and taking it down again.
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "enemies/Enemy.h"
 #include "game/Game.h"
 #include "objects/Block.h"
@@ -104,6 +108,9 @@ int Game::BuildEnemies() {
   enemyCount = stageData->GetEnemyCount();
   if (enemyCount < 0) enemyCount = 0;
   if (enemyCount > kMaxEnemies) enemyCount = kMaxEnemies;
+  // One block grid for all of them: they all learn every block alike.
+  const auto grid = std::make_shared<std::vector<Block*>>(
+      static_cast<std::size_t>(std::max(rows, 0)) * std::max(cols, 0), nullptr);
   for (int j = 0; j < kMaxEnemies; ++j) {
     enemies[j] = nullptr;
     if (j >= enemyCount) continue;
@@ -138,6 +145,7 @@ int Game::BuildEnemies() {
     if (stage == 50 && kind == 15) image = &bigEnemyImage;
     if (stage == 50 && kind == 20) image = &enemy10Image;
     enemy->SetImage(image);
+    enemy->ShareBlocks(grid);
     enemy->Initialize();
     enemy->SetPlayer(player);
     player->SetEnemy(enemy, j);
