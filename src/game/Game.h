@@ -95,6 +95,7 @@ class Game {
   int UpdatePlayerStep();
   int UpdateEnemies();
   int ScrollBlocks(int first, int end);
+  int SetBlockScroll(int first, int end, float sx, float sy);
   int HideFarEnemies();
   int RunClock();
   int CheckRival();
@@ -106,6 +107,11 @@ class Game {
   // ---- the block grid and its copies in the player and the enemies
   int InGrid(int row, int col) const;
   Block* CellAt(int row, int col) const;
+  // Loop bounds over the grid, clipped to what it holds: its rows (up to
+  // `rows`), and the columns of one row up to `end`; a `first` column of 0 or
+  // more then only sees cells inside the grid.
+  int GridRows() const;
+  int RowEnd(int row, int end) const;
   int TellBlock(Block* block, int row, int col);
   int* BlockImageFor(int kind);
 

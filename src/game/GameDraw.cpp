@@ -152,9 +152,13 @@ int Game::DrawBlocks() {
     const int c = static_cast<int>(player->GetX() - 60) / 30;
     end = c + 40 + 1 < cols ? c + 40 + 1 : cols;  // stage 50 also draws column c + 40
   }
-  for (int i = 0; i < rows; ++i)
-    for (int j = first; j < end; ++j)
-      if (Block* block = CellAt(i, j)) block->Draw();
+  const int gridRows = GridRows();
+  for (int i = 0; i < gridRows; ++i) {
+    Block* const* line = blocks[i].data();
+    const int stop = RowEnd(i, end);
+    for (int j = first; j < stop; ++j)
+      if (Block* block = line[j]) block->Draw();
+  }
   return 0;
 }
 

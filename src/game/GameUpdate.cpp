@@ -106,16 +106,20 @@ int Game::RemoveTimedBlocks() {
 }
 
 int Game::ScanBlocks(int first, int end) {
-  for (int i = 0; i < rows; ++i) {
-    for (int j = first; j < end; ++j) {
-      Block* block = CellAt(i, j);
+  const int gridRows = GridRows();
+  for (int i = 0; i < gridRows; ++i) {
+    Block* const* line = blocks[i].data();
+    const int* marks = movedMark[i].data();
+    const int stop = RowEnd(i, end);
+    for (int j = first; j < stop; ++j) {
+      Block* block = line[j];
       if (block == nullptr) continue;
       if (stage == 48 && block->GetKind() == 8) {
         const double dx = player->GetX() + 7.5 - (block->GetX() + 15);
         const double dy = player->GetY() + 7.5 - (block->GetY() + 15);
         if (dx * dx + dy * dy < 2025) PushBlock(i, j);
       }
-      if (movedMark[i][j] == 0 && block->GetSpeed() > 0) MoveBlockCell(i, j);
+      if (marks[j] == 0 && block->GetSpeed() > 0) MoveBlockCell(i, j);
     }
   }
   return 0;
@@ -134,23 +138,19 @@ int Game::UpdatePlayerStep() {
 int Game::UpdateEnemies() {
   const float now = static_cast<float>(GetNowCount());
   const bool frozen = stage == 46 && player->GetY() >= 1270;
+  // The enemies only read the UFO, so its scroll holds for the whole loop.
+  const float sx = player->GetScrollX();
+  const float sy = player->GetScrollY();
   for (Enemy* enemy : enemies) {
     if (enemy == nullptr) continue;
     if (!frozen) enemy->Update(static_cast<int>(startTime), static_cast<int>(now));
-    enemy->SetScroll(player->GetScrollX(), player->GetScrollY());
+    enemy->SetScroll(sx, sy);
   }
   return 0;
 }
 
 int Game::ScrollBlocks(int first, int end) {
-  for (int i = 0; i < rows; ++i) {
-    for (int j = first; j < end; ++j) {
-      Block* block = CellAt(i, j);
-      if (block == nullptr) continue;
-      block->SetScroll(player->GetScrollX(), player->GetScrollY());
-      movedMark[i][j] = 0;
-    }
-  }
+  SetBlockScroll(first, end, player->GetScrollX(), player->GetScrollY());
   return 0;
 }
 
@@ -310,12 +310,21 @@ int Game::ApplyScroll() {
   int first = 0;
   int end = 0;
   ColumnWindow(&first, &end);
-  for (int i = 0; i < rows; ++i) {
-    for (int j = first; j < end; ++j) {
-      Block* block = CellAt(i, j);
+  SetBlockScroll(first, end, sx, sy);
+  return 0;
+}
+
+int Game::SetBlockScroll(int first, int end, float sx, float sy) {
+  const int gridRows = GridRows();
+  for (int i = 0; i < gridRows; ++i) {
+    Block* const* line = blocks[i].data();
+    int* marks = movedMark[i].data();
+    const int stop = RowEnd(i, end);
+    for (int j = first; j < stop; ++j) {
+      Block* block = line[j];
       if (block == nullptr) continue;
       block->SetScroll(sx, sy);
-      movedMark[i][j] = 0;
+      marks[j] = 0;
     }
   }
   return 0;
