@@ -15,6 +15,7 @@
 #include "WorldFrame.h"
 #include "game/Game.h"
 #include "objects/Player.h"
+#include "stage/Stage.h"
 
 namespace {
 
@@ -176,6 +177,23 @@ SolveReport SolveStage(const SolveOptions& options) {
   }
   report.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   return report;
+}
+
+std::uint32_t FindSeedForStart(const std::string& dataDir, int stage, int start, std::uint32_t first, int tries) {
+  for (int k = 0; k < tries; ++k) {
+    const std::uint32_t seed = first + static_cast<std::uint32_t>(k);
+    GameDriver driver(dataDir, stage, seed, false);
+    if (!driver.Step(0)) return 0;
+    const Game* game = driver.GetGame();
+    const Player* player = game ? game->GetPlayer() : nullptr;
+    const Stage* data = game ? game->GetStageData() : nullptr;
+    if (player == nullptr || data == nullptr) return 0;
+    if (player->GetHomeX() == static_cast<float>(data->GetStartX(start)) &&
+        player->GetHomeY() == static_cast<float>(data->GetStartY(start))) {
+      return seed;
+    }
+  }
+  return 0;
 }
 
 Speed MeasureSpeed(const std::string& dataDir, int stage, int frames) {

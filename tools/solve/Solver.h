@@ -41,6 +41,10 @@ struct SolveReport {
 
 SolveReport SolveStage(const SolveOptions& options);
 
+// The first seed from `first` on with which the UFO starts at entry `start` of the
+// stage's start cells (they differ only on stage 47); 0 when none of `tries` does.
+std::uint32_t FindSeedForStart(const std::string& dataDir, int stage, int start, std::uint32_t first, int tries);
+
 // Frames simulated per second when the stage is run with the UFO standing
 // still (it feels nothing), after the stage is built: by the wall clock and by
 // the processor time of this program (which a busy machine does not bend).

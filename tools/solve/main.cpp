@@ -1,10 +1,11 @@
-// lumivane-solve [--data DIR] [--out FILE] [--max-frames N] [--beam N] [--rounds N]
+// lumivane-solve [--data DIR] [--out FILE] [--max-frames N] [--beam N] [--rounds N] [--seed N]
 //                [--route "COL,ROW COL,ROW ..."] [--prefix REPLAY] [--measure FRAMES]
-//                [--verbose] STAGE [SEED]
+//                [--verbose] STAGE [START]
 // Searches input that clears STAGE within its time limit, proves it in the real
-// game, writes it as a replay and prints measured difficulty figures. SEED is
-// the random seed the run starts from (default 1; on stage 47 it picks the
-// start cell). For a stage the search cannot crack alone, --route names cells
+// game, writes it as a replay and prints measured difficulty figures. The run
+// uses the random seed --seed (default 1); with START, the first seed from there
+// on that puts the UFO on entry START of the stage's start cells (stage 47
+// picks its start at random). For a stage the search cannot crack alone, --route names cells
 // the route must touch in order before the goal, and --prefix makes it begin
 // with a replay's input written by hand. --measure only prints how many frames
 // per second the stage simulates.
@@ -23,9 +24,9 @@ namespace {
 
 void Usage() {
   std::fprintf(stderr,
-               "usage: lumivane-solve [--data DIR] [--out FILE] [--max-frames N] [--beam N] [--rounds N]\n"
+               "usage: lumivane-solve [--data DIR] [--out FILE] [--max-frames N] [--beam N] [--rounds N] [--seed N]\n"
                "                      [--route \"COL,ROW COL,ROW ...\"] [--prefix REPLAY] [--measure FRAMES]\n"
-               "                      [--verbose] STAGE [SEED]\n");
+               "                      [--verbose] STAGE [START]\n");
 }
 
 bool ToInt(const char* text, long low, long high, long& value) {
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
   std::string out;
   long measure = 0;
   int positional = 0;
+  int start = -1;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -100,8 +102,11 @@ int main(int argc, char** argv) {
     } else if (!arg.empty() && arg[0] != '-' && positional == 0 && ToInt(arg.c_str(), 1, 50, value)) {
       options.stage = static_cast<int>(value);
       ++positional;
-    } else if (!arg.empty() && arg[0] != '-' && positional == 1 && ToInt(arg.c_str(), 0, 4294967295L, value)) {
+    } else if (arg == "--seed" && hasValue && ToInt(argv[i + 1], 0, 4294967295L, value)) {
       options.seed = static_cast<std::uint32_t>(value);
+      ++i;
+    } else if (!arg.empty() && arg[0] != '-' && positional == 1 && ToInt(arg.c_str(), 0, 49, value)) {
+      start = static_cast<int>(value);
       ++positional;
     } else {
       Usage();
@@ -118,6 +123,15 @@ int main(int argc, char** argv) {
                 "%.0f frames/s of processor time (%.0f times)\n",
                 options.stage, measure, speed.wall, speed.wall / 60, speed.cpu, speed.cpu / 60);
     return speed.wall > 0 ? 0 : 1;
+  }
+  if (start >= 0) {
+    const std::uint32_t seed = FindSeedForStart(options.dataDir, options.stage, start, options.seed, 200);
+    if (seed == 0) {
+      std::printf("stage %d: no seed from %u on starts the UFO at start entry %d\n", options.stage, options.seed, start);
+      return 1;
+    }
+    options.seed = seed;
+    std::printf("stage %d: seed %u starts the UFO at start entry %d\n", options.stage, seed, start);
   }
   const SolveReport report = SolveStage(options);
   if (!report.solved) {
