@@ -796,6 +796,24 @@ def plain(no, pool, count, walls=None, warp=False, movers=0, flip=False):
     return s
 
 
+def lanes_stage(no, pool, count):
+    """A serpentine: three long walls with their gaps at alternate ends."""
+    s = Stage(no)
+    s.margin = difficulty_margin(no)
+    rng = s.rng
+    kind = rng.choice(WALL_KINDS)
+    for k, row in enumerate((4, 9, 14)):
+        gap = (26, 27) if k % 2 == 0 else (2, 3)
+        for c in range(s.cols):
+            if c not in gap:
+                s.block(row, c, kind)
+    s.start(1, 1)
+    s.goal(1, 17)
+    random_walls(s, 2, near([(1, 1), (17, 1)], 1) | {(r, c) for r in range(20) for c in (1, 2, 3, 25, 26, 27, 28)})
+    s.scatter(pool, count)
+    return s
+
+
 def size_ok(p, stage_rows):
     if p in CIRCLES and CIRCLES[p] >= 250 and stage_rows == 20:
         return False
@@ -1179,6 +1197,8 @@ def build_all():
             s = holes_stage(no, pool, 30)
         elif no == 50:
             s = finale(no)
+        elif no in (8, 18, 23, 28, 34, 39):
+            s = lanes_stage(no, pool, count)
         else:
             s = plain(no, pool, count, warp=no in (7, 12, 17, 22, 27, 33, 38, 42),
                       movers=3 if no in (9, 15, 20, 26, 31, 37, 43) else 0, flip=no % 6 == 5)
@@ -1346,6 +1366,9 @@ def write_design(stages):
              "on stage 1 to 2 on the last stages while the number of balls grows.", "", "## Stages", ""]
     for no, s in sorted(stages.items()):
         idea = IDEAS.get(no)
+        if idea is None and no in (8, 18, 23, 28, 34, 39):
+            idea = ("Serpentine: three long walls with gaps at alternate ends make the way sweep the whole "
+                    "field past %d balls." % len(s.enemies))
         if idea is None:
             parts = ["%d balls" % len(s.enemies), "%d blocks" % len(s.blocks)]
             if any(l for _, _, l in s.goals):
