@@ -112,6 +112,7 @@ class Stage:
         self.start_choices = None   # stage 47: the nine starts
         self.route_override = None
         self.timed = []             # blinkers on the way itself, passed by timing
+        self.crossings = []         # blocks shuttling across the way, passed by timing
 
     # ---- grid
     def inside(self, r, c):
@@ -555,6 +556,23 @@ def blink_hits(stage, x, y, f):
     return False
 
 
+def crossing_offset(b, f):
+    """Offset of a shuttling block from its home after f steps (two legs of length span)."""
+    d = (f * b["speed"]) % (2 * b["span"])
+    return d if d <= b["span"] else 2 * b["span"] - d
+
+
+def hazard(stage, x, y, f):
+    if blink_hits(stage, x, y, f):
+        return True
+    for b in stage.crossings:
+        o = crossing_offset(b, f)
+        bx, by = b["x"] + o * b["dx"], b["y"] + o * b["dy"]
+        if x <= bx + 30 + 2 and x + 16 + 2 >= bx and y <= by + 30 + 2 and y + 16 + 2 >= by:
+            return True
+    return False
+
+
 def plan_step(x, y, targets, i):
     while i < len(targets) and abs(targets[i][0] - x) < 0.01 and abs(targets[i][1] - y) < 0.01:
         i += 1
@@ -597,23 +615,23 @@ def walk(stage, path, start=None, push=None):
             if step is None:
                 raise RuntimeError("stage %d: walked off the end of the route" % stage.no)
             go = True
-            if stage.timed:
-                # look ahead along the way: wait here while going on would meet a showing blinker
+            if stage.timed or stage.crossings:
+                # look ahead along the way: wait here while going on would meet a blinker or a block
                 px, py, pi = x, y, i
                 for k in range(45):
                     s = plan_step(px, py, targets, pi)
                     if s is None:
                         break
                     _, px, py, pi = s
-                    if blink_hits(stage, px, py, f + k):
+                    if hazard(stage, px, py, f + k):
                         go = False
                         break
-                if not go and blink_hits(stage, x, y, f):
+                if not go and hazard(stage, x, y, f):
                     go = True
             if go:
                 keys, x, y, i = step
-        if stage.timed and blink_hits(stage, x, y, f):
-            raise RuntimeError("stage %d: the walk meets a blinker" % stage.no)
+        if (stage.timed or stage.crossings) and hazard(stage, x, y, f):
+            raise RuntimeError("stage %d: the walk meets a blinker or a moving block" % stage.no)
         inputs.append(sum(KEYS[k] for k in keys))
         touched_any = False
         for gi in range(min(50, len(stage.goals))):
@@ -638,8 +656,58 @@ def walk(stage, path, start=None, push=None):
     raise RuntimeError("stage %d: the walk did not reach the goal" % stage.no)
 
 
+def add_crossings(s, path):
+    """Blocks that shuttle across straight stretches of the way: the UFO must slip past them."""
+    rng = random.Random(9000 + s.no)
+    on_way = set(path)
+    specials = {(r, c) for c, r, _ in s.goals} | {(s.home()[1], s.home()[0])}
+    used = []
+    for idx in rng.sample(range(4, max(5, len(path) - 4)), max(0, min(len(path) - 8, 60))):
+        if len(used) >= 2:
+            break
+        (r0, c0), (r, c), (r1, c1) = path[idx - 1], path[idx], path[idx + 1]
+        if r0 == r == r1:
+            cells = [(r + k, c) for k in range(-2, 3)]
+            home, dx, dy = (r - 2, c), 0, 1
+        elif c0 == c == c1:
+            cells = [(r, c + k) for k in range(-2, 3)]
+            home, dx, dy = (r, c - 2), 1, 0
+        else:
+            continue
+        if any(abs(idx - j) < 8 for j in used):
+            continue
+        if any(not s.inside(*cl) or cl in s.blocks or cl in s.sweep or cl in specials or cl in s.extra_blocked
+               or (cl in on_way and cl != (r, c)) for cl in cells):
+            continue
+        if near(cells, 1) & specials:
+            continue
+        x0, y0 = cell_x(min(cl[1] for cl in cells)), cell_y(min(cl[0] for cl in cells))
+        x1, y1 = cell_x(max(cl[1] for cl in cells)) + 30, cell_y(max(cl[0] for cl in cells)) + 30
+        if any(b[0] <= x1 + 3 and b[2] >= x0 - 3 and b[1] <= y1 + 3 and b[3] >= y0 - 3
+               for boxes in s.envelopes for b in boxes):
+            continue
+        speed = rng.choice((1.0, 1.5))
+        legs = [120 * dx, 120 * dy, -120 * dx, -120 * dy]
+        s.block(home[0], home[1], 5, speed, legs + [0] * 6)
+        s.sweep |= set(cells)
+        s.crossings.append(dict(x=cell_x(home[1]), y=cell_y(home[0]), dx=dx, dy=dy, span=120, speed=speed,
+                                cells=cells))
+        used.append(idx)
+
+
 def add_blinkers(s, path):
     """Blinkers sitting on the way itself: the UFO must pass while they are dark."""
+    if s.no in (9, 15, 20, 26, 31, 37, 40, 44):
+        add_crossings(s, path)
+        if s.crossings:
+            try:
+                walk(s, path)
+            except RuntimeError as err:
+                print("%s: the stage keeps no crossing blocks" % err)
+                for b in s.crossings:
+                    s.blocks.pop((int((b["y"] - ORIGIN_Y) // CELL), int((b["x"] - ORIGIN_X) // CELL)), None)
+                    s.sweep -= set(b["cells"])
+                s.crossings = []
     if s.no == 13:
         r, c = path[1]
         s.timed = [dict(pattern=702, cx=float(cell_x(c) + 15), cy=float(cell_y(r) + 15), speed=0.0,
@@ -647,6 +715,8 @@ def add_blinkers(s, path):
     elif 31 <= s.no <= 48 and s.no not in (46, 47):
         rng = random.Random(7000 + s.no)
         specials = {(r, c) for c, r, _ in s.goals} | {(s.home()[1], s.home()[0])}
+        for b in s.crossings:
+            specials |= set(b["cells"])
         want = 1 + (s.no - 31) // 6
         spots = []
         for idx in rng.sample(range(3, max(4, len(path) - 3)), max(0, min(len(path) - 6, 40))):
@@ -1373,9 +1443,13 @@ def write_design(stages):
             parts = ["%d balls" % len(s.enemies), "%d blocks" % len(s.blocks)]
             if any(l for _, _, l in s.goals):
                 parts.append("a wall splits the field and a warp pair is the only way across")
-            if any(b[1] > 0 for b in s.blocks.values()):
+            if s.crossings:
+                parts.append("moving blocks shuttle across the way itself: slip past between their trips")
+            elif any(b[1] > 0 for b in s.blocks.values()):
                 parts.append("moving blocks shuttle beside the way")
             idea = "Field of " + ", ".join(parts) + "."
+        if s.crossings and no in IDEAS:
+            idea += " Moving blocks shuttle across the way itself: slip past between their trips."
         if s.timed and no != 13:
             idea += " Blinkers (%s) sit on the way itself: pass while they are dark." % " ".join(
                 str(e["pattern"]) for e in s.timed)
