@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "objects/Block.h"
 #include "platform/Platform.h"
@@ -49,7 +48,10 @@ Enemy::~Enemy() {
 // ---- life cycle and one frame
 
 int Enemy::Initialize() {
-  if (!sharesBlocks) UseBlocks(std::make_shared<std::vector<Block*>>(GridCells(), nullptr));
+  if (!sharesBlocks) {
+    blocks = std::make_shared<BlockGrid>(rows, cols);
+    grid = blocks.get();
+  }
   clock = 0;
   // The row gives the centre; the enemy keeps the top-left corner of its square.
   x = x - 10 - (scale - 1) * 10;
@@ -180,8 +182,7 @@ int Enemy::ComputePull() {
 
 Block* Enemy::BlockAt(int row, int col) const {
   if (row < 0 || row >= rows || col < 0 || col >= cols) return nullptr;
-  const std::size_t cell = static_cast<std::size_t>(row) * cols + col;
-  return cell < cellCount ? cells[cell] : nullptr;
+  return grid != nullptr ? grid->At(static_cast<std::size_t>(row) * cols + col) : nullptr;
 }
 
 bool Enemy::Touches(Block* block) const {
@@ -196,14 +197,13 @@ bool Enemy::Touches(Block* block) const {
 bool Enemy::ScanForBlock(float probeX, float probeY) {
   const int row = Trunc(probeY - kFieldTop) / kCell;
   const int col = Trunc(probeX - kFieldLeft) / kCell;
-  // The three columns clipped to the grid: the cells BlockAt gives, looked up directly.
-  const int firstCol = col - 1 < 0 ? 0 : col - 1;
-  const int lastCol = col + 1 >= cols ? cols - 1 : col + 1;
-  for (int r = row - 1; r <= row + 1; ++r) {
-    const std::size_t base = static_cast<std::size_t>(r) * cols;
-    for (int c = firstCol; r >= 0 && r < rows && c <= lastCol; ++c) {
-      const std::size_t cell = base + c;
-      Block* block = cell < cellCount ? cells[cell] : nullptr;
+  // Most balls are far from every block: then the scan finds nothing.
+  if (grid != nullptr && grid->Rows() == rows && grid->Cols() == cols && grid->NoneAround(row, col)) {
+    return hit == 1;
+  }
+  for (int dr = -1; dr <= 1; ++dr) {
+    for (int dc = -1; dc <= 1; ++dc) {
+      Block* block = BlockAt(row + dr, col + dc);
       if (block == nullptr || !Touches(block)) continue;
       hit = 1;
       hitBlockX = block->GetX();
@@ -341,25 +341,15 @@ int Enemy::SetPlayer(Player* p) {
 // Cells outside the grid are ignored.
 int Enemy::SetBlock(Block* block, int row, int col) {
   if (row < 0 || row >= rows || col < 0 || col >= cols) return 0;
-  const std::size_t cell = static_cast<std::size_t>(row) * cols + col;
-  if (cell < cellCount) cells[cell] = block;
+  if (grid != nullptr) grid->Set(static_cast<std::size_t>(row) * cols + col, block);
   return 0;
 }
 
-void Enemy::ShareBlocks(const std::shared_ptr<std::vector<Block*>>& grid) {
-  if (!grid || grid->size() != GridCells()) return;
-  UseBlocks(grid);
+void Enemy::ShareBlocks(const std::shared_ptr<BlockGrid>& shared) {
+  if (!shared || shared->Rows() != std::max(rows, 0) || shared->Cols() != std::max(cols, 0)) return;
+  blocks = shared;
+  grid = blocks.get();
   sharesBlocks = true;
-}
-
-void Enemy::UseBlocks(std::shared_ptr<std::vector<Block*>> grid) {
-  blocks = std::move(grid);
-  cells = blocks->data();
-  cellCount = blocks->size();
-}
-
-std::size_t Enemy::GridCells() const {
-  return static_cast<std::size_t>(std::max(rows, 0)) * std::max(cols, 0);
 }
 
 int Enemy::SetSpeed(float s) {

@@ -4,9 +4,8 @@
 // The patterns live in one source per family; Move asks each family in turn.
 
 #include <memory>
-#include <vector>
-
 #include "enemies/PatternCatalogue.h"
+#include "objects/BlockGrid.h"
 #include "objects/Object.h"
 
 class Block;
@@ -61,9 +60,9 @@ class Enemy : public Object {
   virtual int IsDimmed() const;
 
   // The stage's enemies all see the same blocks, so they may share one grid
-  // (rows x cols, row-major) instead of a copy each; the enemy then reads and
-  // writes `grid`. Ignored when its size does not fit the enemy's rows and cols.
-  void ShareBlocks(const std::shared_ptr<std::vector<Block*>>& grid);
+  // instead of a copy each; the enemy then reads and writes `shared`. Ignored
+  // when the grid's rows and cols are not the enemy's.
+  void ShareBlocks(const std::shared_ptr<BlockGrid>& shared);
 
  protected:
   // ---- pattern families: each takes one step and answers true when it knows `pattern`
@@ -95,8 +94,6 @@ class Enemy : public Object {
   bool ScanForBlock(float probeX, float probeY);
   bool Touches(Block* block) const;
   Block* BlockAt(int row, int col) const;
-  std::size_t GridCells() const;
-  void UseBlocks(std::shared_ptr<std::vector<Block*>> grid);
   void DrawSmokeTrail();
   void LaySmokePuffsOnStart();
 
@@ -144,12 +141,10 @@ class Enemy : public Object {
   float pullY = 0.0f;
   int smokeImage = -1;
   Player* player = nullptr;
-  // rows x cols, row-major, maybe shared with the other enemies; the blocks are not ours
-  std::shared_ptr<std::vector<Block*>> blocks;
+  // rows x cols, maybe shared with the other enemies; the blocks are not ours
+  std::shared_ptr<BlockGrid> blocks;
+  BlockGrid* grid = nullptr;  // blocks.get(), for the scans every frame
   bool sharesBlocks = false;
-  // The cells of *blocks, for the scans every frame.
-  Block** cells = nullptr;
-  std::size_t cellCount = 0;
   // The family of `pattern`, looked up again only when the pattern changes.
   int familyPattern = 0;
   bool familyKnown = false;

@@ -1,11 +1,10 @@
 // Building a stage into live objects, and taking it down again.
-#include <algorithm>
 #include <memory>
-#include <vector>
 
 #include "enemies/Enemy.h"
 #include "game/Game.h"
 #include "objects/Block.h"
+#include "objects/BlockGrid.h"
 #include "objects/Player.h"
 #include "platform/Platform.h"
 #include "stage/Stage.h"
@@ -109,8 +108,7 @@ int Game::BuildEnemies() {
   if (enemyCount < 0) enemyCount = 0;
   if (enemyCount > kMaxEnemies) enemyCount = kMaxEnemies;
   // One block grid for all of them: they all learn every block alike.
-  const auto grid = std::make_shared<std::vector<Block*>>(
-      static_cast<std::size_t>(std::max(rows, 0)) * std::max(cols, 0), nullptr);
+  const auto grid = std::make_shared<BlockGrid>(rows, cols);
   for (int j = 0; j < kMaxEnemies; ++j) {
     enemies[j] = nullptr;
     if (j >= enemyCount) continue;

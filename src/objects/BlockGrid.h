@@ -1,0 +1,34 @@
+#pragma once
+// Where the blocks stand for the balls: a rows x cols table of block pointers
+// (the blocks are not ours), row-major, which also counts the blocks in the
+// 3 x 3 cells around each cell, so a ball far from every block skips its scan.
+
+#include <cstddef>
+#include <vector>
+
+class Block;
+
+class BlockGrid {
+ public:
+  BlockGrid(int rows, int cols);
+
+  int Rows() const { return rows; }
+  int Cols() const { return cols; }
+  std::size_t Size() const { return cells.size(); }
+
+  // The block in cell `cell` (row * cols + col); none past the end.
+  Block* At(std::size_t cell) const { return cell < cells.size() ? cells[cell] : nullptr; }
+  // Files `block` (or none) in cell `cell`; ignored past the end.
+  void Set(std::size_t cell, Block* block);
+  // True when no cell of the 3 x 3 around (row, col) holds a block; false
+  // for a cell outside the grid (nothing is known there).
+  bool NoneAround(int row, int col) const;
+
+ private:
+  void CountAround(std::size_t cell, int change);
+
+  int rows;
+  int cols;
+  std::vector<Block*> cells;
+  std::vector<int> around;  // blocks in the 3 x 3 cells around each cell
+};
