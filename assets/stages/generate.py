@@ -1306,10 +1306,11 @@ def write_stage(s, out):
             f.write("\n".join(lines) + "\n")
 
 
-def replay_text(no, seed, inputs, expect):
-    lines = ["lumivane-replay 1", "start stage %d" % no, "slot 0", "seed %d" % seed,
-             "expect cleared %d" % expect, "frames"]
+def replay_text(no, seed, inputs):
     seq = [0] * (FIRST_MOVE - 1 - (10 if no == 13 else 0)) + inputs
+    # the goal is touched in the last frame of the walk
+    lines = ["lumivane-replay 1", "start stage %d" % no, "slot 0", "seed %d" % seed,
+             "expect cleared %d" % len(seq), "frames"]
     i = 0
     while i < len(seq):
         j = i
@@ -1356,7 +1357,7 @@ def main():
         if no == 47:
             for k, st in enumerate(s.start_choices):
                 inputs = walk(s, s.route(st), st)
-                text, n = replay_text(no, SEEDS_47.get(k, 1), inputs, len(inputs) + FIRST_MOVE + 400)
+                text, n = replay_text(no, SEEDS_47.get(k, 1), inputs)
                 with open(os.path.join(replays, "stage47-start%d.replay" % k), "w") as f:
                     f.write(text)
             report.append((no, len(s.enemies), len(inputs)))
@@ -1370,7 +1371,7 @@ def main():
             except RuntimeError as err:
                 print(err)
                 continue
-            text, n = replay_text(no, 1, inputs, len(inputs) + FIRST_MOVE + 400)
+            text, n = replay_text(no, 1, inputs)
             with open(os.path.join(replays, "stage%d.replay" % no), "w") as f:
                 f.write(text)
             report.append((no, len(s.enemies), len(inputs)))
