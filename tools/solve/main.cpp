@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -115,6 +116,10 @@ int main(int argc, char** argv) {
   }
   if (positional == 0) {
     Usage();
+    return 2;
+  }
+  if (!std::filesystem::is_directory(std::filesystem::path(options.dataDir) / "ステージ情報")) {
+    std::fprintf(stderr, "%s holds no stage files (no ステージ情報 folder)\n", options.dataDir.c_str());
     return 2;
   }
   if (measure > 0) {
