@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -145,17 +146,22 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (out.empty()) out = "stage" + std::to_string(options.stage) + ".replay";
-  if (!SaveReplay(out, report.replay)) {
+  const Difficulty& d = report.difficulty;
+  char closest[64] = "no harmful ball";
+  if (std::isfinite(d.closest)) std::snprintf(closest, sizeof closest, "%.2f px", d.closest);
+  char figures[256];
+  std::snprintf(figures, sizeof figures,
+                "spare %d of %d frames; closest approach %s; waiting unsafe in %d frames; "
+                "a single safe input in %d frames",
+                d.spareFrames, d.limitFrames, closest, d.waitUnsafeFrames, d.singleMoveFrames);
+  // The figures travel with the replay as a comment.
+  std::ofstream file(out, std::ios::binary | std::ios::trunc);
+  file << FormatReplay(report.replay) << "# found by lumivane-solve: " << figures << "\n";
+  if (!file.flush()) {
     std::fprintf(stderr, "cannot write %s\n", out.c_str());
     return 1;
   }
-  const Difficulty& d = report.difficulty;
-  std::printf("stage %d: cleared at frame %d, written to %s (%d rounds, %.1f s)\n", options.stage, report.clearFrame,
-              out.c_str(), report.rounds, report.seconds);
-  char closest[64] = "no harmful ball";
-  if (std::isfinite(d.closest)) std::snprintf(closest, sizeof closest, "%.2f px", d.closest);
-  std::printf("  spare %d of %d frames; closest approach %s; waiting unsafe in %d frames; "
-              "a single safe input in %d frames\n",
-              d.spareFrames, d.limitFrames, closest, d.waitUnsafeFrames, d.singleMoveFrames);
+  std::printf("stage %d: cleared at frame %d, written to %s (%d rounds, %.1f s)\n  %s\n", options.stage,
+              report.clearFrame, out.c_str(), report.rounds, report.seconds, figures);
   return 0;
 }
