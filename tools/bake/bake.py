@@ -171,11 +171,13 @@ def plan(assets, out, tool):
                         (out, os.path.join(music, s), rel)))
     for name, rel in (("cursor", "効果音/botan.mp3"), ("confirm", "効果音/botan2.mp3"), ("fail", "効果音/out.mp3")):
         jobs.append(Job("effect " + rel, [rel], SONG_CODE, "do_effect", (out, name, rel)))
-    for st in range(1, STAGES + 1):
+    for st in range(0, STAGES + 1):  # stage 0 is the practice room of the title screen
         rels = ["ステージ情報/%s/stage%d.csv" % (k, st) for k in STAGE_KINDS]
         have = any(os.path.exists(p) for p in stage_sources(assets, st))
         jobs.append(Job("stage files %d" % st, rels if not have else [], [os.path.abspath(__file__)]
                         + stage_sources(assets, st), "do_stage_files", (out, assets, st)))
+        if st == 0:
+            continue
         jobs.append(Job("screenshot %d" % st, ["スクリーンショット/通常/%d.jpg" % st, "スクリーンショット/拡大/%d.jpg" % st],
                         SHOT_CODE + stage_sources(assets, st) + ([tool] if tool else []), "do_shot",
                         (out, st, tool), phase=1, extra="provisional" if not have else ""))
