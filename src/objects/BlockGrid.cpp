@@ -26,7 +26,8 @@ void BlockGrid::CountAround(std::size_t cell, int change) {
   for (int r = row - 1; r <= row + 1; ++r) {
     for (int c = col - 1; c <= col + 1; ++c) {
       if (r < 0 || r >= rows || c < 0 || c >= cols) continue;
-      around[static_cast<std::size_t>(r) * cols + c] += change;
+      std::uint8_t& count = around[static_cast<std::size_t>(r) * cols + c];
+      count = static_cast<std::uint8_t>(count + change);
     }
   }
 }

@@ -4,6 +4,7 @@
 // 3 x 3 cells around each cell, so a ball far from every block skips its scan.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class Block;
@@ -30,5 +31,7 @@ class BlockGrid {
   int rows;
   int cols;
   std::vector<Block*> cells;
-  std::vector<int> around;  // blocks in the 3 x 3 cells around each cell
+  // Blocks in the 3 x 3 cells around each cell (at most 9); bytes keep the
+  // table small enough for the cache as hundreds of balls look it up.
+  std::vector<std::uint8_t> around;
 };
