@@ -54,6 +54,7 @@ class Search {
     const UfoState home = model.Home();
     arena.push_back({home.x, home.y, -1, 0, 0, 0, 0, 0});
     frontier.push_back(0);
+    leader = home;
   }
 
   bool Reachable() const {
@@ -111,6 +112,7 @@ class Search {
       if (k == 0 || children[k].first < leaderScore) {
         leaderScore = children[k].first;
         leader = StateOf(node);
+        leaderMove = node.move;
       }
       const float distance = PathLeft(StateOf(node), node.waypoint);
       if (distance < bestDistance) {
@@ -122,8 +124,9 @@ class Search {
   }
 
   bool Trapped() const { return frontier.empty(); }
-  // The kept candidate with the best score, which the ghost shadows.
+  // The kept candidate with the best score, which the ghost shadows, and its last move.
   UfoState Leader() const { return leader; }
+  int LeaderMove() const { return leaderMove; }
   // Frames since a candidate last came nearer the goal than any before.
   int Stalled(int frame) const { return frame - bestFrame; }
   float Best() const { return bestDistance; }
@@ -157,6 +160,7 @@ class Search {
   std::vector<std::pair<float, Node>> children;
   std::unordered_map<std::uint64_t, int> seen;
   UfoState leader;
+  int leaderMove = 0;
   float bestDistance = 1.0e30f;
   int bestFrame = 0;
 
@@ -181,9 +185,11 @@ Plan FindRoute(const PlanOptions& options) {
     std::uint8_t input = 0;
     if (index < options.ghostRoute.size()) {
       input = options.ghostRoute[index];
-    } else if (search && ghost.GetPlayer() != nullptr) {
-      const UfoState at{ghost.GetPlayer()->GetX(), ghost.GetPlayer()->GetY(), 0, 0};
-      input = MoveInput(search->Model().MoveToward(at, search->Leader()));
+    } else if (search) {
+      // The ghost stands where the leading candidate stood after the last frame and
+      // repeats its move, so what reacts to the UFO sees much what the route will show it.
+      ghost.Place(search->Leader().x, search->Leader().y);
+      input = MoveInput(search->LeaderMove());
     }
     const bool running = ghost.Step(input);
     Game* game = ghost.GetGame();

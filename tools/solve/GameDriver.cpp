@@ -63,6 +63,13 @@ bool GameDriver::Step(std::uint8_t input) {
   return running;
 }
 
+void GameDriver::Place(float x, float y) {
+  Player* player = GetPlayer();
+  if (!ghost || player == nullptr) return;
+  player->SetX(x);
+  player->SetY(y);
+}
+
 // Takes every enemy, block and goal out of the ghost's own lists, once the game exists.
 void GameDriver::Unfeel() {
   Player* player = GetPlayer();

@@ -23,6 +23,8 @@ class GameDriver {
   bool Ok() const { return ok; }
   // One frame with this input (ReplayKey bits); false once the program ended.
   bool Step(std::uint8_t input);
+  // Puts the ghost at a position before the next frame (a ghost only).
+  void Place(float x, float y);
   int Frame() const { return frame; }
 
   Game* GetGame() const;

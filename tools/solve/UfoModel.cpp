@@ -103,21 +103,6 @@ void UfoModel::Glide(UfoState& state, int move) const {
   if (state.y > static_cast<float>(30 * rows + 84)) state.y = static_cast<float>(30 * rows + 84);
 }
 
-int UfoModel::MoveToward(const UfoState& from, const UfoState& to) const {
-  int best = 0;
-  float bestGap = 0;
-  for (int move = 0; move < kMoveCount; ++move) {
-    UfoState s = from;
-    Glide(s, move);
-    const float gap = (s.x - to.x) * (s.x - to.x) + (s.y - to.y) * (s.y - to.y);
-    if (move == 0 || gap < bestGap) {
-      best = move;
-      bestGap = gap;
-    }
-  }
-  return best;
-}
-
 UfoModel::Outcome UfoModel::Step(UfoState& state, int move, const WorldFrame& world) const {
   if (state.warpLock == 1 && state.warpTimer < 31) ++state.warpTimer;
   if (state.warpTimer == 0 || state.warpTimer > 30) Glide(state, move);

@@ -38,8 +38,6 @@ class UfoModel {
   Outcome Step(UfoState& state, int move, const WorldFrame& world) const;
   // Only the steering and the stage bounds: where a move takes the UFO if nothing is met.
   void Glide(UfoState& state, int move) const;
-  // The move that brings a UFO at `from` nearest to `to` (for a ghost that shadows a candidate).
-  int MoveToward(const UfoState& from, const UfoState& to) const;
   // Where the UFO stands at the start of play.
   UfoState Home() const { return home; }
 
