@@ -16,6 +16,9 @@ bool Acts(int count, int step) { return count == 1 || (count >= 30 && count % st
 
 int Clamp(int value, int low, int high) { return std::max(low, std::min(value, high)); }
 
+// The option a setting shows: 0 (left), or 1 (right) for any other value.
+int OptionOf(int value) { return value != 0 ? 1 : 0; }
+
 // Handles start at 1; 0 and -1 hold no picture.
 void ReleaseGraph(int& handle) {
   if (handle > 0) DeleteGraph(handle);
@@ -326,10 +329,11 @@ int Menu::UpdateSettings() {
 void Menu::DrawSettings() {
   DrawGraph(0, 0, settingsBackground, FALSE);
   DrawStar(312, cursor < 4 ? 146 + 123 * cursor : 660, false);
+  // A stray value from state.dat reads as 1, as everywhere else in the program.
   for (int row = 0; row < 4; row++) {
-    DrawGraph(575 + 72 * settings[row], 138 + 124 * row, highlight, TRUE);
+    DrawGraph(575 + 72 * OptionOf(settings[row]), 138 + 124 * row, highlight, TRUE);
   }
-  DrawGraph(426 + 87 * settings[4], 640, settings[4] == 0 ? confirmImage : cancelImage, TRUE);
+  DrawGraph(426 + 87 * OptionOf(settings[4]), 640, settings[4] == 0 ? confirmImage : cancelImage, TRUE);
 }
 
 // ---- stage select

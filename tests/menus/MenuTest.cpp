@@ -264,6 +264,41 @@ TEST_F(MenuTest, SettingsWriteErrorKeepsTheScreenAndItsEdits) {
   EXPECT_EQ(menu->GetSetting(0), 0);
 }
 
+TEST_F(MenuTest, SettingsDrawMarksEachRowsOption) {
+  struct Case {
+    const char* name;
+    std::vector<int> file;
+    std::vector<int> highlightX;  // rows 0..3
+  };
+  for (const Case& c : {Case{"zeros and ones", {0, 1, 1, 0, 0}, {575, 647, 647, 575}},
+                        Case{"stray values read as 1", {2147483647, -1, 2, 0, 0}, {647, 647, 647, 575}}}) {
+    SCOPED_TRACE(c.name);
+    WriteInts("state.dat", c.file);
+    auto menu = Build(MenuKind::Settings);
+    det::ClearCalls();
+    menu->Draw(0);
+    std::vector<int> xs(4, -1);
+    for (const det::Call& call : DrawsOf("DrawGraph", "設定/光.png")) {
+      const int row = (static_cast<int>(call.args.at(1)) - 138) / 124;
+      ASSERT_GE(row, 0);
+      ASSERT_LT(row, 4);
+      xs[row] = static_cast<int>(call.args.at(0));
+    }
+    EXPECT_EQ(xs, c.highlightX);
+  }
+  auto menu = Build(MenuKind::Settings);
+  Tap(*menu, kDown, 4);
+  Step(*menu, {kRight});
+  det::ClearCalls();
+  menu->Draw(0);
+  auto stars = DrawsOf("DrawRotaGraph", "タイトル/star.png");
+  ASSERT_EQ(stars.size(), 1u);
+  EXPECT_EQ(stars[0].args.at(1), 660);
+  auto cancel = DrawsOf("DrawGraph", "キャンセル.png");
+  ASSERT_EQ(cancel.size(), 1u);
+  EXPECT_EQ(cancel[0].args.at(0), 513);
+}
+
 // ---- stage select
 
 TEST_F(MenuTest, StageSelectDownRepeatsEvery8AndRightEvery10) {
