@@ -176,6 +176,9 @@ void Appli::StartMenuMusic() {
 
 void Appli::RunMenu(int escape) {
   if (escape == 1 && kind != MenuKind::Title) {
+    // The screen being left decides which song stops, even on its very first
+    // frame, before any Update has noted its kind.
+    previousKind = kind;
     scene = 0;
     kind = MenuKind::Title;
     LeaveMenu();

@@ -123,6 +123,21 @@ TEST_F(SceneTest, MenuMusicFollowsTheMusicSetting) {
   }
 }
 
+// Escape on the load screen's very first frame still stops the select song,
+// so the title starts its own song again.
+TEST_F(SceneTest, EscapeOnTheLoadScreensFirstFrameGivesTheTitleItsSong) {
+  WriteSettings(0);
+  Start();
+  Frame();
+  Frame(KEY_INPUT_RETURN);  // title item 0
+  Frame();                  // builds the load screen
+  ASSERT_EQ(appli->GetKind(), 1);
+  Frame(KEY_INPUT_ESCAPE);
+  Frame();  // builds the title
+  ASSERT_EQ(appli->GetKind(), 0);
+  EXPECT_EQ(LoadedSongs(), (std::vector<std::string>{"title.ogg", "select.ogg", "title.ogg"}));
+}
+
 TEST_F(SceneTest, MainLoopRunsHundredsOfPacedFramesAndEndsWhenTheWindowCloses) {
   Start();
   int groupStart = 0;
