@@ -23,8 +23,6 @@ constexpr KeyBinding kBindings[] = {
     {kReplayEscape, KEY_INPUT_ESCAPE}, {kReplayEnter, KEY_INPUT_RETURN},
 };
 
-constexpr int kGhostReach = 3;  // cells around the ghost kept free of blocks
-
 }  // namespace
 
 GameDriver::GameDriver(const std::string& dataDir, int stage, std::uint32_t seed, bool ghost)
@@ -56,7 +54,6 @@ Player* GameDriver::GetPlayer() const {
 bool GameDriver::Step(std::uint8_t input) {
   if (!ok) return false;
   for (const KeyBinding& binding : kBindings) det::SetKey(binding.code, (input & binding.bit) != 0);
-  if (ghost) UnfeelAround();
   const bool running = appli->Step() == Appli::kRunning;
   ++frame;
   if (ghost) Unfeel();
@@ -76,25 +73,17 @@ void GameDriver::Unfeel() {
   if (unfelt || player == nullptr) return;
   for (int j = 0; j < Player::kEnemyCount; ++j) player->SetEnemy(nullptr, j);
   Game* game = GetGame();
+  // An empty grid of its own: the game files moving blocks into the UFO's grid as they
+  // go, but never into cells outside it.
+  const int rows = game->GetRows();
+  player->SetRows(0);
+  player->Initialize();
+  player->SetRows(rows);
   // The ghost never clears the stage, so the world can be watched past its route; warps stay.
   if (const Stage* data = game->GetStageData()) {
     for (int i = 0; i < Player::kGoalCount; ++i) {
       if (data->GetGoalLink(i) == 0) player->SetGoal(0, 0, i);
     }
   }
-  for (int r = 0; r < game->GetRows(); ++r) {
-    for (int c = 0; c < game->GetCols(); ++c) player->SetBlock(nullptr, r, c);
-  }
   unfelt = true;
-}
-
-// Moving blocks are filed again into the UFO's grid as they go; clear them near it.
-void GameDriver::UnfeelAround() {
-  Player* player = GetPlayer();
-  if (!unfelt || player == nullptr) return;
-  const int row = static_cast<int>(player->GetY() - 100) / 30;
-  const int col = static_cast<int>(player->GetX() - 60) / 30;
-  for (int r = row - kGhostReach; r <= row + kGhostReach; ++r) {
-    for (int c = col - kGhostReach; c <= col + kGhostReach; ++c) player->SetBlock(nullptr, r, c);
-  }
 }

@@ -32,7 +32,6 @@ class GameDriver {
 
  private:
   void Unfeel();
-  void UnfeelAround();
 
   std::unique_ptr<ScratchFolder> scratch;
   std::unique_ptr<Appli> appli;
