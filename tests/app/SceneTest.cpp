@@ -138,6 +138,27 @@ TEST_F(SceneTest, EscapeOnTheLoadScreensFirstFrameGivesTheTitleItsSong) {
   EXPECT_EQ(LoadedSongs(), (std::vector<std::string>{"title.ogg", "select.ogg", "title.ogg"}));
 }
 
+TEST_F(SceneTest, MusicTurnedOffInTheSettingsStopsTheTitleSongOnTheWayBack) {
+  WriteSettings(0);
+  WriteFile("data/曲/title.ogg", "song");
+  Start();
+  Frame();
+  for (int code : {KEY_INPUT_DOWN, KEY_INPUT_DOWN, KEY_INPUT_RETURN}) Frame(code), Frame();  // settings
+  ASSERT_EQ(appli->GetKind(), 3);
+  for (int code : {KEY_INPUT_DOWN, KEY_INPUT_DOWN, KEY_INPUT_RIGHT, KEY_INPUT_DOWN, KEY_INPUT_DOWN}) {
+    Frame(code), Frame();  // music off on row 2, then down to confirm
+  }
+  det::ClearCalls();
+  Frame(KEY_INPUT_RETURN);
+  Frame();  // builds the title
+  ASSERT_EQ(appli->GetKind(), 0);
+  EXPECT_EQ(appli->GetSetting(2), 1);
+  auto stops = det::CallsNamed("StopSoundMem");
+  ASSERT_EQ(stops.size(), 1u);
+  EXPECT_EQ(stops[0].file, "data/曲/title.ogg");
+  EXPECT_TRUE(LoadedSongs().empty());
+}
+
 TEST_F(SceneTest, MainLoopRunsHundredsOfPacedFramesAndEndsWhenTheWindowCloses) {
   Start();
   int groupStart = 0;
