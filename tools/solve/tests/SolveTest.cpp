@@ -13,8 +13,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // A hand-made 20 x 30 stage: the UFO starts left of a wall that fills column 8,
-// a warp pair leads past it, and a curtain of balls falling down column 16 lies
-// between the warp's far end and the goal. No pictures at all.
+// a warp pair leads past it, and a curtain of balls falling down column 16 and
+// two blocks shuttling up and down column 22 lie between the warp's far end and
+// the goal. No pictures at all.
 class SolveRun : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -24,9 +25,10 @@ class SolveRun : public ::testing::Test {
     Write(info / "start/stage1.csv", "col,row,kind\n2,10,1\n");
     Write(info / "goal/stage1.csv", "col,row,link\n4,3,1\n12,16,1\n27,10,0\n");
     WriteBalls("3");
-    std::string wall = "kind,col,row,speed,legs\n";
-    for (int row = 0; row < 20; ++row) wall += "1,8," + std::to_string(row) + ",0,0,0,0,0,0,0,0,0,0,0\n";
-    Write(info / "block/stage1.csv", wall);
+    std::string blocks = "kind,col,row,speed,legs\n";
+    for (int row = 0; row < 20; ++row) blocks += "1,8," + std::to_string(row) + ",0,0,0,0,0,0,0,0,0,0,0\n";
+    for (int row = 6; row < 14; row += 4) blocks += "2,22," + std::to_string(row) + ",2,0,90,0,-90,0,0,0,0,0,0\n";
+    Write(info / "block/stage1.csv", blocks);
     std::string limits;
     for (int i = 0; i < 50; ++i) limits += "60\n";
     Write(info / "time.csv", limits);
