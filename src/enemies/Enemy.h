@@ -4,6 +4,7 @@
 // The patterns live in one source per family; Move asks each family in turn.
 
 #include <memory>
+
 #include "enemies/PatternCatalogue.h"
 #include "objects/BlockGrid.h"
 #include "objects/Object.h"
