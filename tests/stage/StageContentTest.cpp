@@ -60,10 +60,14 @@ TEST_F(StageContent, EveryStageHasAStartAndAGoalOnFreeCellsAndPairedWarps) {
       ASSERT_TRUE(InGrid(stage, stage.GetStartX(i), stage.GetStartY(i)));
       EXPECT_TRUE(FreeCell(stage, stage.GetStartX(i), stage.GetStartY(i)));
       homes += stage.GetStartKind(i) == 1 ? 1 : 0;
-      if (no == 47) EXPECT_LT(i, 9);
+      if (no == 47) {
+        EXPECT_LT(i, 9);
+      }
     }
     EXPECT_GE(homes, 1);
-    if (no == 47) EXPECT_NE(stage.GetStartX(8), 0);
+    if (no == 47) {
+      EXPECT_NE(stage.GetStartX(8), 0);
+    }
     int goals = 0;
     std::map<int, int> warps;
     for (int i = 0; i < 50 && stage.GetGoalX(i) != 0; ++i) {
