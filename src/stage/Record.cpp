@@ -28,10 +28,12 @@ int Record::AsInt(int field) const {
   return static_cast<int>(value);
 }
 
-float Record::AsFloat(int field) const {
+float Record::AsFloat(int field) const { return AsFloatPlus(field, 0.0); }
+
+float Record::AsFloatPlus(int field, double offset) const {
   if (!ValidField(field)) return 0;
-  const double value = ParseDouble(text[field]);
-  if (std::isnan(value)) return 0;
+  const double parsed = ParseDouble(text[field]);
+  const double value = (std::isnan(parsed) ? 0.0 : parsed) + offset;
   if (value > FLT_MAX) return FLT_MAX;
   if (value < -FLT_MAX) return -FLT_MAX;
   return static_cast<float>(value);

@@ -11,6 +11,9 @@ class Record {
   int AsInt(int field) const;
   // As atof; values beyond a float's range saturate and NaN reads as 0.
   float AsFloat(int field) const;
+  // As atof plus `offset`, added in double precision before the result is
+  // rounded to a float (a rounded field plus the offset can land one step off).
+  float AsFloatPlus(int field, double offset) const;
   // As atof, then truncated toward zero; saturates at the int range.
   int AsTruncatedInt(int field) const;
 

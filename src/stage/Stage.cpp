@@ -138,8 +138,8 @@ void Stage::StoreEnemy(int j, const Record& record) {
   if (!InTable(j, kMaxEnemies)) return;
   EnemyRow& row = enemyTable[j];
   row.kind = record.AsInt(0);
-  row.x = record.AsFloat(1) + 60.0f;
-  row.y = record.AsFloat(2) + 100.0f;
+  row.x = record.AsFloatPlus(1, 60.0);
+  row.y = record.AsFloatPlus(2, 100.0);
   row.speed = record.AsFloat(3);
   row.pattern = record.AsInt(4);
   row.scale = record.AsFloat(5);

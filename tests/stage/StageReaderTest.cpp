@@ -93,10 +93,11 @@ TEST(EnemyFile, ConvertsEveryColumn) {
   Stage stage(1);
   const std::string text = std::string(kEnemyHeader) +
                            "0,15,-20,1,10,1,2.9,0,0,0,0,0,0,0,0,0,0\r\n"
-                           "3,1.5,2.25,0.5,210,2,-7.9,1,-2,3,-4,5,-6,7,-8,9,-10\n";
+                           "3,1.5,2.25,0.5,210,2,-7.9,1,-2,3,-4,5,-6,7,-8,9,-10\n"
+                           "0,216.2592,457.368,1,1,1,0,0,0,0,0,0,0,0,0,0,0\n";
   MemoryBytes bytes = BytesOf(text);
   stage.ReadEnemyBytes(bytes);
-  ASSERT_EQ(stage.GetEnemyCount(), 2);
+  ASSERT_EQ(stage.GetEnemyCount(), 3);
   EXPECT_EQ(stage.GetEnemyKind(0), 0);
   EXPECT_EQ(stage.GetEnemyX(0), 75.0f);
   EXPECT_EQ(stage.GetEnemyY(0), 80.0f);
@@ -117,6 +118,11 @@ TEST(EnemyFile, ConvertsEveryColumn) {
                                    stage.GetEnemyLegX3(1), stage.GetEnemyLegY3(1), stage.GetEnemyLegX4(1),
                                    stage.GetEnemyLegY4(1)};
   EXPECT_EQ(legs, (std::vector<float>{1, -2, 3, -4, 5, -6, 7, -8, 9, -10}));
+
+  // The offset is added to the full-precision value, then rounded once:
+  // 216.2592 + 60 and 457.368 + 100 round differently from the rounded field plus the offset.
+  EXPECT_EQ(stage.GetEnemyX(2), 0x1.14425ap+8f);  // 276.25918579...
+  EXPECT_EQ(stage.GetEnemyY(2), 0x1.16af1ap+9f);  // 557.36798095...
 }
 
 TEST(EnemyFile, EighteenthFieldStartsTheNextRecord) {
