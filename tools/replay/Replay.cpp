@@ -127,7 +127,10 @@ bool ParseReplay(const std::string& text, Replay& replay, std::string& error) {
   while (std::getline(lines, line)) {
     ++number;
     const auto hash = line.find('#');
-    if (hash != std::string::npos) line.erase(hash);
+    if (hash != std::string::npos) {
+      if (line.find_first_not_of(" \t") == hash) replay.notes.push_back(line.substr(hash));
+      line.erase(hash);
+    }
     std::istringstream words(line);
     std::string head;
     if (!(words >> head)) continue;
@@ -171,6 +174,7 @@ bool LoadReplay(const std::string& path, Replay& replay, std::string& error) {
 
 std::string FormatReplay(const Replay& replay) {
   std::ostringstream out;
+  for (const std::string& note : replay.notes) out << note << "\n";
   out << "lumivane-replay " << kFormatVersion << "\n";
   if (replay.start == Replay::Start::Title) out << "start title\n";
   else out << "start stage " << replay.stage << "\n";

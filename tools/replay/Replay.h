@@ -37,6 +37,7 @@ struct Replay {
   Outcome outcome = Outcome::None;
   int outcomeFrame = 0;               // cleared at / not cleared within / ends at
   std::vector<ReplayCheck> checks;    // state checksums at fixed frames
+  std::vector<std::string> notes;     // whole-line comments, kept when the file is rewritten
 };
 
 // Reads a replay; on failure returns false and says why in `error`.

@@ -1,6 +1,9 @@
-// lumivane-replay [--data DIR] [--shot FRAME:PATH]... [--trace PATH] [--calls PATH] FILE...
+// lumivane-replay [--data DIR] [--record] [--shot FRAME:PATH]... [--trace PATH] [--calls PATH] FILE...
 // Runs each replay through the real game, headless and at full speed, and
 // prints one line per file; exits 0 only when every replay meets its outcome.
+// --record rewrites each file with the run's checksums and the frame its
+// outcome came at (a replay that does not come to its kind of outcome is left
+// as it was).
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,8 +18,8 @@ namespace {
 
 void Usage() {
   std::fprintf(stderr,
-               "usage: lumivane-replay [--data DIR] [--shot FRAME:PATH]... [--trace PATH] "
-               "[--calls PATH] FILE...\n");
+               "usage: lumivane-replay [--data DIR] [--record] [--shot FRAME:PATH]... "
+               "[--trace PATH] [--calls PATH] FILE...\n");
 }
 
 bool ParseShot(const char* text, ReplayOptions& options) {
@@ -27,16 +30,43 @@ bool ParseShot(const char* text, ReplayOptions& options) {
   return true;
 }
 
+// Runs the replay and writes it back with fresh checksums and outcome frame.
+bool Record(const std::string& file, Replay replay, const ReplayOptions& base) {
+  std::vector<std::uint32_t> digests;
+  ReplayOptions options = base;
+  options.digests = &digests;
+  replay.checks.clear();
+  const ReplayResult result = RunReplay(replay, options);
+  const bool cameToIt = replay.outcome == Replay::Outcome::Cleared ? result.clearedFrame > 0 : result.met;
+  if (!cameToIt) {
+    std::printf("%s: not recorded: %s\n", file.c_str(), result.line.c_str());
+    return false;
+  }
+  if (replay.outcome == Replay::Outcome::Cleared) replay.outcomeFrame = result.clearedFrame;
+  if (replay.outcome == Replay::Outcome::Ends) replay.outcomeFrame = result.frames;
+  for (std::size_t i = 0; i < digests.size(); ++i) {
+    replay.checks.push_back({static_cast<int>(i + 1) * kDigestInterval, digests[i]});
+  }
+  if (!SaveReplay(file, replay)) {
+    std::printf("%s: cannot write\n", file.c_str());
+    return false;
+  }
+  std::printf("%s: recorded, %s\n", file.c_str(), result.line.c_str());
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   ReplayOptions options;
   options.dataDir = LUMIVANE_DEFAULT_DATA;
   std::vector<std::string> files;
+  bool record = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
     if (arg == "--data" && hasValue) options.dataDir = argv[++i];
+    else if (arg == "--record") record = true;
     else if (arg == "--trace" && hasValue) options.tracePath = argv[++i];
     else if (arg == "--calls" && hasValue) options.callsPath = argv[++i];
     else if (arg == "--shot" && hasValue && ParseShot(argv[i + 1], options)) ++i;
@@ -58,6 +88,10 @@ int main(int argc, char** argv) {
     if (!LoadReplay(file, replay, error)) {
       std::printf("%s: %s\n", file.c_str(), error.c_str());
       allMet = false;
+      continue;
+    }
+    if (record) {
+      allMet = Record(file, replay, options) && allMet;
       continue;
     }
     const ReplayResult result = RunReplay(replay, options);

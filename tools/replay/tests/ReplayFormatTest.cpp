@@ -51,6 +51,8 @@ TEST(ReplayFormat, HandWrittenReplayWithRangesAndCommentsReads) {
   EXPECT_EQ(replay.settings, (std::vector<int>{1, 0, 1, 1, 0}));
   EXPECT_EQ(replay.inputs, std::vector<std::uint8_t>(10, kReplayUp));
   EXPECT_TRUE(replay.checks.empty());
+  EXPECT_EQ(replay.notes, std::vector<std::string>{"# stage 1, straight up"});
+  EXPECT_EQ(FormatReplay(replay).rfind("# stage 1, straight up\nlumivane-replay 1\n", 0), 0u);
 }
 
 TEST(ReplayFormat, RejectsBrokenFilesWithTheLine) {
