@@ -99,7 +99,7 @@ class Game {
   int HideFarEnemies();
   int RunClock();
   int CheckRival();
-  int Retry();
+  int Retry(int first, int end);
   int RunClear();
   int MusicOn() const { return settings[2] == 0; }
   int EffectsOn() const { return settings[3] == 0; }

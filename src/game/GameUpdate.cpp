@@ -70,7 +70,7 @@ int Game::Update() {
   RunClock();
   if (stage == 46) CheckRival();
   frameResult = result;
-  if (result == -1) return Retry();
+  if (result == -1) return Retry(first, end);
   if (result == 1) return RunClear();
   return 0;
 }
@@ -190,7 +190,9 @@ int Game::CheckRival() {
   return 0;
 }
 
-int Game::Retry() {
+// `first` and `end` are the frame's column window, worked out before the UFO
+// moved: on stage 50 the blocks around the spot of the miss go back.
+int Game::Retry(int first, int end) {
   if (EffectsOn()) PlaySoundMem(failSound, DX_PLAYTYPE_BACK, TRUE);
   if (stage == 47) {
     const int r = GetRand(8);
@@ -203,9 +205,6 @@ int Game::Retry() {
     for (int j = 0; j < enemyCount; ++j)
       if (enemies[j]) enemies[j]->Reset();
   if (stage == 50) {
-    int first = 0;
-    int end = 0;
-    ColumnWindow(&first, &end);
     for (int i = 0; i < rows; ++i)
       for (int j = first; j < end; ++j)
         if (Block* block = CellAt(i, j)) block->ResetPath();

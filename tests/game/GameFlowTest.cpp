@@ -6,6 +6,7 @@
 
 #include "GameWorld.h"
 #include "enemies/Enemy.h"
+#include "objects/Block.h"
 #include "objects/Player.h"
 #include "platform/Deterministic.h"
 #include "platform/Platform.h"
@@ -349,6 +350,34 @@ TEST_F(GameFlow, Stage36HidesLaterEnemiesAwayFromTheUfo) {
   EXPECT_EQ(game->GetEnemy(20)->IsVisible(), 1);  // the first 21 are never hidden
   EXPECT_EQ(game->GetEnemy(21)->IsVisible(), 0);
   EXPECT_EQ(game->GetEnemy(22)->IsVisible(), 1);
+}
+
+TEST_F(GameFlow, Stage50MissPutsBackTheBlocksAroundTheSpotOfTheMiss) {
+  AllPictures();
+  std::vector<int> limits(50, 0);
+  limits[49] = 1;
+  TimeLimits(limits);
+  // A warp pair carries the UFO from column 6 to column 60; one shuttling
+  // block lies near home only, the other near the far warp cell only.
+  SimpleStage(50, {"6,5,1", "60,5,1"},
+              {BlockRecord(0, 2, 15, 2, {0, 60, 0, -60}), BlockRecord(0, 70, 15, 2, {0, 60, 0, -60})});
+  Start(50);
+  struct Case {
+    const char* name;
+    int col;
+    bool putBack;
+  } cases[] = {{"near home only", 2, false}, {"near the spot of the miss", 70, true}};
+  const Block* blocks[2] = {};
+  for (int i = 0; i < 2; ++i) blocks[i] = game->GetBlockAt(15, cases[i].col);
+  ASSERT_TRUE(blocks[0] && blocks[1]);
+  PlayIn();
+  for (int i = 0; i < 20 && UfoX() < 1000; ++i) Frame({KEY_INPUT_RIGHT});
+  ASSERT_GT(UfoX(), 1000.0f);
+  ASSERT_TRUE(PlayUntil(-1, {}));  // the clock runs out far from home
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(cases[i].name);
+    EXPECT_EQ(blocks[i]->GetY() == 100 + 30 * 15, cases[i].putBack);
+  }
 }
 
 TEST_F(GameFlow, RivalReachingTheTopIsAMissOnStage46) {
