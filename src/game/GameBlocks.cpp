@@ -55,26 +55,21 @@ int Game::PushBlock(int row, int col) {
   const float by = block->GetY();
   const float px = player->GetX();
   const float py = player->GetY();
-  // A neighbour is free when its cell is empty or its block passes the test.
-  // The cell a push moves into must lie inside the grid; a corner cell outside
-  // the grid holds nothing that could slide into the way.
-  auto target = [&](int r, int c, auto test) {
+  // A neighbour is free when its cell is empty or its block passes the test;
+  // one outside the grid is never free, so a push never leads off the grid.
+  auto isFree = [&](int r, int c, auto test) {
     if (!InGrid(r, c)) return false;
     Block* b = blocks[r][c];
-    return b == nullptr || test(b);
-  };
-  auto corner = [&](int r, int c, auto test) {
-    Block* b = CellAt(r, c);
     return b == nullptr || test(b);
   };
 
   if (by - 15 < py && py < by + 15) {
     if (bx >= px) {
       const bool free =
-          target(row, col + 1, [&](Block* b) { return bx + 30 < b->GetX(); }) &&
-          corner(row - 1, col + 1,
+          isFree(row, col + 1, [&](Block* b) { return bx + 30 < b->GetX(); }) &&
+          isFree(row - 1, col + 1,
                  [&](Block* b) { return b->GetY() <= by - 30 || bx + 30 < b->GetX(); }) &&
-          corner(row + 1, col + 1,
+          isFree(row + 1, col + 1,
                  [&](Block* b) { return b->GetY() >= by + 30 || bx + 30 < b->GetX(); });
       if (free) {
         block->SetLegX0(30);
@@ -82,10 +77,10 @@ int Game::PushBlock(int row, int col) {
       }
     } else {
       const bool free =
-          target(row, col - 1, [&](Block* b) { return b->GetX() < bx - 30; }) &&
-          corner(row - 1, col - 1,
+          isFree(row, col - 1, [&](Block* b) { return b->GetX() < bx - 30; }) &&
+          isFree(row - 1, col - 1,
                  [&](Block* b) { return b->GetY() <= by - 30 || b->GetX() < bx - 30; }) &&
-          corner(row + 1, col - 1,
+          isFree(row + 1, col - 1,
                  [&](Block* b) { return b->GetY() >= by + 30 || b->GetX() < bx - 30; });
       if (free) {
         block->SetLegX0(-30);
@@ -96,10 +91,10 @@ int Game::PushBlock(int row, int col) {
   if (bx - 15 < px && px < bx + 15) {
     if (by >= py) {
       const bool free =
-          target(row + 1, col, [&](Block* b) { return by + 30 < b->GetY(); }) &&
-          corner(row + 1, col + 1,
+          isFree(row + 1, col, [&](Block* b) { return by + 30 < b->GetY(); }) &&
+          isFree(row + 1, col + 1,
                  [&](Block* b) { return b->GetX() >= bx + 30 || by + 30 < b->GetY(); }) &&
-          corner(row + 1, col - 1,
+          isFree(row + 1, col - 1,
                  [&](Block* b) { return b->GetX() <= bx - 30 || by + 30 < b->GetY(); });
       if (free) {
         block->SetLegY0(30);
@@ -107,10 +102,10 @@ int Game::PushBlock(int row, int col) {
       }
     } else {
       const bool free =
-          target(row - 1, col, [&](Block* b) { return b->GetY() < by - 30; }) &&
-          corner(row - 1, col + 1,
+          isFree(row - 1, col, [&](Block* b) { return b->GetY() < by - 30; }) &&
+          isFree(row - 1, col + 1,
                  [&](Block* b) { return b->GetX() >= bx + 30 || b->GetY() < by - 30; }) &&
-          corner(row - 1, col - 1,
+          isFree(row - 1, col - 1,
                  [&](Block* b) { return b->GetX() <= bx - 30 || b->GetY() < by - 30; });
       if (free) {
         block->SetLegY0(-30);
