@@ -336,6 +336,25 @@ TEST_F(GameFlow, TimedRemovalComesOnItsPlayFrameAndLeavesTheOtherKinds) {
   EXPECT_NE(game->GetBlockAt(2, 4), nullptr);  // kind 1 stays
 }
 
+TEST_F(GameFlow, EachStagesTimedRemovalTakesItsKindOnItsFrame) {
+  struct Case {
+    int stage, frame, kind;
+    bool otherKindGoes;
+  } cases[] = {{24, 800, 3, false}, {29, 430, 3, false}, {30, 430, 3, true}, {45, 800, 7, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stage);
+    AllPictures();
+    SimpleStage(c.stage, {}, {BlockRecord(c.kind, 2, 2), BlockRecord(1, 4, 2)});
+    Start(c.stage);
+    Frames(70 + c.frame - 1);
+    ASSERT_EQ(game->GetUpdateFrame(), c.frame - 1);
+    EXPECT_NE(game->GetBlockAt(2, 2), nullptr);
+    Frame();
+    EXPECT_EQ(game->GetBlockAt(2, 2), nullptr);
+    EXPECT_EQ(game->GetBlockAt(2, 4) == nullptr, c.otherKindGoes);
+  }
+}
+
 TEST_F(GameFlow, Stage36HidesLaterEnemiesAwayFromTheUfo) {
   AllPictures();
   const std::string far = "0,600,400,0,9999,1,0,0,0,0,0,0,0,0,0,0,0";
