@@ -76,6 +76,27 @@ TEST_F(GameFlow, StartSequenceLastsSeventyFramesAndStartsTheClockOnTheSixtyNinth
   EXPECT_LT(game->GetRemaining(), 60.0f);
 }
 
+TEST_F(GameFlow, UfoWaitsThirtyFramesOrTwentyOnStage13AndOnlyStage13MovesOnAfterAClear) {
+  struct Case {
+    int stage, wait;
+    bool movesAfterClear;
+  } cases[] = {{1, 30, false}, {12, 30, false}, {13, 20, true}, {14, 30, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stage);
+    AllPictures();
+    SimpleStage(c.stage, {"7,5,0"});
+    Start(c.stage);
+    Frames(70 + c.wait - 1, {KEY_INPUT_RIGHT});
+    EXPECT_EQ(UfoX(), kHomeX);
+    Frame({KEY_INPUT_RIGHT});
+    EXPECT_EQ(UfoX(), kHomeX + 2);
+    ASSERT_TRUE(PlayUntil(1, {KEY_INPUT_RIGHT}));
+    const float clearedAt = UfoX();
+    Frames(3, {KEY_INPUT_RIGHT});
+    EXPECT_EQ(UfoX() > clearedAt, c.movesAfterClear);
+  }
+}
+
 TEST_F(GameFlow, MissPutsTheUfoHomeWithAFreshClock) {
   struct Case {
     int effects;
