@@ -88,6 +88,40 @@ TEST_F(GameDraw, DrawsTheLayersInOrder) {
   }
 }
 
+TEST_F(GameDraw, EnemyPictureFollowsItsKindAndTheStagesOwnPictures) {
+  struct Case {
+    int stage, kind;
+    std::string file;  // "" when the enemy has no picture
+    int cell;
+  } cases[] = {
+      {1, 3, "data/ボール/enemy.png", 3},     {1, 9, "", -1},
+      {45, 9, "data/ボール/UFO.png", -1},     {44, 9, "", -1},
+      {46, 10, "data/ボール/UFO2.png", -1},   {46, 9, "data/ボール/UFO2.png", -1},
+      {50, 15, "data/ボール/enemy_big.png", -1}, {50, 20, "data/ボール/enemy10.png", -1},
+      {49, 15, "", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.stage) + " kind " + std::to_string(c.kind));
+    StageWithEverything(c.stage, "5,5,1");
+    StageFile("enemy", c.stage, {std::to_string(c.kind) + ",300,300,0,9999,1,0,0,0,0,0,0,0,0,0,0,0"});
+    Start(c.stage);
+    Frame();
+    det::ClearCalls();
+    game->Draw(0);
+    std::vector<std::pair<std::string, int>> drawn;  // enemy pictures, the UFO's own left out
+    for (const det::Call& call : det::Calls()) {
+      if (call.name.rfind("Draw", 0) != 0 || call.file.find("ボール") == std::string::npos) continue;
+      if (call.name == "DrawGraph" && call.args[0] == 214 && call.args[1] == 257) continue;
+      drawn.emplace_back(call.file, call.cell);
+    }
+    if (c.file.empty()) {
+      EXPECT_TRUE(drawn.empty());
+    } else {
+      EXPECT_EQ(drawn, (std::vector<std::pair<std::string, int>>{{c.file, c.cell}}));
+    }
+  }
+}
+
 TEST_F(GameDraw, RemainingTimeDigits) {
   struct Case {
     int limit;
