@@ -130,6 +130,39 @@ TEST_F(GameFlow, MissPutsTheUfoHomeWithAFreshClock) {
   }
 }
 
+TEST_F(GameFlow, HomeIsTheLastStartOfKindOneOrOnStage47ARandomOneOfTheFirstNine) {
+  std::vector<std::string> nine;  // entries 0..8 in row 3, columns 2..10, none of kind 1
+  for (int i = 0; i < 9; ++i) nine.push_back(std::to_string(2 + i) + ",3,0");
+  nine.push_back("20,10,1");
+  struct Case {
+    int stage;
+    std::vector<std::string> starts;
+    int firstCol, lastCol;  // homes allowed: row 3, these columns
+    bool varies;            // a miss picks a new home
+  } cases[] = {{1, {"2,3,1", "3,3,0", "4,3,1", "5,3,0"}, 4, 4, false}, {47, nine, 2, 10, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stage);
+    AllPictures();
+    TimeLimits(std::vector<int>(50, 1));
+    StageFile("start", c.stage, c.starts);
+    Start(c.stage);
+    std::vector<float> homes;
+    for (int miss = 0; miss <= 6; ++miss) {
+      if (miss > 0) {
+        ASSERT_TRUE(PlayUntil(-1, {}));
+      }
+      const float hx = game->GetPlayer()->GetHomeX();
+      EXPECT_EQ(game->GetPlayer()->GetHomeY(), 100 + 30 * 3);
+      EXPECT_GE(hx, 60 + 30 * c.firstCol);
+      EXPECT_LE(hx, 60 + 30 * c.lastCol);
+      EXPECT_EQ(UfoX(), hx + 4);
+      homes.push_back(hx);
+    }
+    const bool varied = std::count(homes.begin(), homes.end(), homes[0]) < static_cast<long>(homes.size());
+    EXPECT_EQ(varied, c.varies);
+  }
+}
+
 TEST_F(GameFlow, TimeOutOnlyWithALimit) {
   struct Case {
     int limit;
