@@ -13,15 +13,10 @@
 
 namespace fs = std::filesystem;
 
+GameWorld::GameWorld() : ScratchTest(7) {}
+
 void GameWorld::SetUp() {
-  previousFolder = fs::current_path().string();
-  std::string pattern = (fs::temp_directory_path() / "lumivane-game-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  folder = pattern;
-  fs::current_path(folder);
-  SetPlatformMode(PlatformMode::Deterministic);
-  det::Reset(7);
-  ASSERT_EQ(DxLib_Init(), 0);
+  ScratchTest::SetUp();
   key.Initialize();
   for (int i = 0; i < 50; ++i) stageNameImages[i] = songNameImages[i] = -1;
   TimeLimits({});  // no clocks unless a test sets them
@@ -29,16 +24,10 @@ void GameWorld::SetUp() {
 
 void GameWorld::TearDown() {
   game.reset();
-  DxLib_End();
-  fs::current_path(previousFolder);
-  std::error_code ignored;
-  fs::remove_all(folder, ignored);
+  ScratchTest::TearDown();
 }
 
-void GameWorld::WriteText(const std::string& path, const std::string& text) {
-  if (fs::path(path).has_parent_path()) fs::create_directories(fs::path(path).parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
+void GameWorld::WriteText(const std::string& path, const std::string& text) { WriteFile(path, text); }
 
 void GameWorld::WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
   std::ofstream out(path, std::ios::binary);
@@ -51,11 +40,7 @@ std::vector<unsigned char> GameWorld::ReadBytes(const std::string& path) {
 }
 
 void GameWorld::FakePicture(const std::string& path, int width, int height) {
-  std::vector<unsigned char> head = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
-                                     'I',  'H', 'D', 'R'};
-  for (int value : {width, height})
-    for (int shift = 24; shift >= 0; shift -= 8) head.push_back(static_cast<unsigned char>(value >> shift));
-  WriteText(path, std::string(head.begin(), head.end()));
+  WritePictureHeader(path, width, height);
 }
 
 void GameWorld::AllPictures() {

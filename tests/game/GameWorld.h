@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "app/Key.h"
+#include "support/ScratchTest.h"
 #include "game/Game.h"
 
-class GameWorld : public ::testing::Test {
+class GameWorld : public ScratchTest {
  protected:
+  GameWorld();
   void SetUp() override;
   void TearDown() override;
 
@@ -52,6 +54,4 @@ class GameWorld : public ::testing::Test {
   int decideSound = -1;
 
  private:
-  std::string previousFolder;
-  std::string folder;
 };

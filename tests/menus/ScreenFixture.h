@@ -16,55 +16,18 @@
 #include "platform/Deterministic.h"
 #include "platform/Platform.h"
 #include "platform/PlatformMode.h"
+#include "support/ScratchTest.h"
 
-class ScreenFixture : public testing::Test {
+class ScreenFixture : public ScratchTest {
  protected:
   void SetUp() override {
-    SetPlatformMode(PlatformMode::Deterministic);
-    det::Reset(1);
-    ASSERT_EQ(DxLib_Init(), 0);
-    previousFolder = std::filesystem::current_path();
-    char name[] = "/tmp/lumivane_screens_XXXXXX";
-    ASSERT_NE(mkdtemp(name), nullptr);
-    folder = name;
-    std::filesystem::current_path(folder);
+    ScratchTest::SetUp();
     key.Initialize();
   }
 
-  void TearDown() override {
-    std::filesystem::current_path(previousFolder);
-    std::filesystem::remove_all(folder);
-    DxLib_End();
-  }
-
-  // Placeholder files: the deterministic platform reads only a picture's size.
+  // Placeholder files: pictures are read for their size only.
   static void WritePicture(const std::string& path, int width = 2048, int height = 2048) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    const unsigned char head[24] = {0x89,
-                                    'P',
-                                    'N',
-                                    'G',
-                                    '\r',
-                                    '\n',
-                                    0x1A,
-                                    '\n',
-                                    0,
-                                    0,
-                                    0,
-                                    13,
-                                    'I',
-                                    'H',
-                                    'D',
-                                    'R',
-                                    static_cast<unsigned char>(width >> 24),
-                                    static_cast<unsigned char>(width >> 16),
-                                    static_cast<unsigned char>(width >> 8),
-                                    static_cast<unsigned char>(width),
-                                    static_cast<unsigned char>(height >> 24),
-                                    static_cast<unsigned char>(height >> 16),
-                                    static_cast<unsigned char>(height >> 8),
-                                    static_cast<unsigned char>(height)};
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(head), sizeof head);
+    WritePictureHeader(path, width, height);
   }
 
   static void WriteSound(const std::string& path) {
@@ -174,6 +137,4 @@ class ScreenFixture : public testing::Test {
   }
 
   Key key;
-  std::filesystem::path previousFolder;
-  std::filesystem::path folder;
 };
