@@ -1434,7 +1434,10 @@ def write_design(stages):
              "Written by generate.py. Every stage is laid out from a fixed seed: walls, then balls, each ball "
              "kept only where everything it can ever sweep leaves a safe way from the start to the goal; the "
              "replays in replays/ walk that way. Margins between the way and the balls shrink from 14 pixels "
-             "on stage 1 to 2 on the last stages while the number of balls grows.", "", "## Stages", ""]
+             "on stage 1 to 2 on the last stages while the number of balls grows.", "",
+             "Time limits (stages.csv) follow the measured routes: 15 s plus the route's play time times a "
+             "factor falling from 6 on stage 1 to 3 on stage 49, rounded up to 5 s, at least 30 s; stage 50 "
+             "keeps 600 s for its clock-timed balls.", "", "## Stages", ""]
     for no, s in sorted(stages.items()):
         idea = IDEAS.get(no)
         if idea is None and no in (8, 18, 23, 28, 34, 39):
