@@ -228,8 +228,8 @@ def shaded_ball(size, colour, rim=None, shine=True):
     rgb = rgb * (1 - rim_w[..., None] * 0.5) + (np.array(rim, np.float32) / 255.0) * rim_w[..., None] * 0.5
     if shine:
         hx, hy = (nx + 0.38) / 0.32, (ny + 0.42) / 0.22
-        spec = np.clip(1.0 - (hx * hx + hy * hy), 0, 1) ** 1.5
-        rgb = rgb + spec[..., None] * 0.85
+        glint = np.clip(1.0 - (hx * hx + hy * hy), 0, 1) ** 1.5
+        rgb = rgb + glint[..., None] * 0.85
     rgb = np.clip(rgb, 0, 1)
     alpha = np.clip((1.0 - np.sqrt(d2)) * r / SS + 0.5, 0, 1)
     arr = np.zeros((s, s, 4), np.float32)
