@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "enemies/Enemy.h"
-#include "enemies/PatternCatalogue.h"
 #include "objects/Player.h"
 
 namespace {
@@ -178,7 +177,6 @@ struct CurveSteps {
 };
 
 bool Enemy::MoveCurve(int /*startTime*/, int /*now*/) {
-  if (FamilyOf(pattern) != PatternFamily::Curve) return false;
   if (CurveSteps::TraceCurve(*this)) return true;
   if (pattern >= kFirstWave && pattern < kFirstWave + kWaveCount) {
     CurveSteps::Wave(*this);

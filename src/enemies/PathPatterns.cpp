@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "enemies/Enemy.h"
-#include "enemies/PatternCatalogue.h"
 #include "objects/Player.h"
 
 namespace {
@@ -124,7 +123,6 @@ struct PathSteps {
 };
 
 bool Enemy::MoveWalkedPath(int /*startTime*/, int now) {
-  if (FamilyOf(pattern) != PatternFamily::WalkedPath) return false;
   switch (pattern) {
     case 200:
       break;

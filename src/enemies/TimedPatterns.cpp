@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "enemies/Enemy.h"
-#include "enemies/PatternCatalogue.h"
 
 namespace {
 
@@ -203,7 +202,6 @@ struct TimedSteps {
 };
 
 bool Enemy::MoveTimed(int startTime, int now) {
-  if (FamilyOf(pattern) != PatternFamily::Timed) return false;
   const int elapsed = Elapsed(startTime, now);
   if (const Blinker* b = FindPattern(kBlinkers, pattern)) {
     TimedSteps::Blink(*this, *b);
