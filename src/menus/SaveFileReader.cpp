@@ -1,19 +1,16 @@
 #include "menus/SaveFileReader.h"
 
-#include <cstdio>
-
-#include "menus/LittleEndian.h"
+#include "game/SaveFile.h"
 #include "platform/Platform.h"
 
 int SaveFileReader::Read(int slot, int clears[kStageCount]) {
-  if (slot < 0 || slot >= kSlotCount) return -1;
-  char path[16];
-  std::snprintf(path, sizeof path, "save%d.dat", slot + 1);
-  unsigned char bytes[4 * kStageCount] = {};
+  const char* path = SaveFile::PathFor(slot);
+  if (path == nullptr) return -1;
+  unsigned char bytes[SaveFile::kBytes] = {};
   const int got = ReadSmallFile(path, bytes, sizeof bytes);
   if (got < 0) return -1;
-  for (int i = 0; i < kStageCount; i++) {
-    clears[i] = 4 * (i + 1) <= got ? LittleEndian::ReadInt(bytes + 4 * i) : 0;
-  }
+  int flags[SaveFile::kEntries];
+  SaveFile::Decode(bytes, got, flags);
+  for (int i = 0; i < kStageCount; i++) clears[i] = flags[i];
   return 0;
 }
