@@ -14,6 +14,8 @@ int Digit(int n) { return (n % 10 + 10) % 10; }
 
 int Fps::lastFrameTime = 0;
 
+void Fps::ForgetLastFrame() { lastFrameTime = 0; }
+
 Fps::Fps()
     : frameIndex(0), groupStart(0), durations{}, rate(0.0), labelImage(-1), digitImages{},
       pointImage(-1) {

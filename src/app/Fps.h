@@ -13,6 +13,10 @@ class Fps {
 
   double GetRate() const;  // frames per second over the last complete group
 
+  // Forgets the previous frame's time, as in a fresh process; runners that play
+  // several runs in one process call it so that no run inherits another's clock.
+  static void ForgetLastFrame();
+
  private:
   int frameIndex;      // 0..59 within the group
   int groupStart;      // clock at the end of the group's frame 0

@@ -7,6 +7,7 @@
 #include "ScratchFolder.h"
 #include "StateDigest.h"
 #include "app/Appli.h"
+#include "app/FreshRun.h"
 #include "game/Game.h"
 #include "platform/Deterministic.h"
 #include "platform/Platform.h"
@@ -111,8 +112,7 @@ ReplayResult RunReplay(const Replay& replay, const ReplayOptions& options) {
     result.line = StageName(replay) + ": not cleared: cannot prepare a scratch folder";
     return result;
   }
-  SetPlatformMode(PlatformMode::Deterministic);
-  det::Reset(replay.seed);
+  StartFreshRun(replay.seed);
   det::EnableOffscreenRendering(!options.shots.empty());
   det::SetRecording(!options.callsPath.empty());
 

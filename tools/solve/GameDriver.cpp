@@ -3,6 +3,7 @@
 #include "Replay.h"
 #include "ScratchFolder.h"
 #include "app/Appli.h"
+#include "app/FreshRun.h"
 #include "game/Game.h"
 #include "objects/Player.h"
 #include "platform/Deterministic.h"
@@ -29,8 +30,7 @@ GameDriver::GameDriver(const std::string& dataDir, int stage, std::uint32_t seed
     : ghost(ghost) {
   scratch = std::make_unique<ScratchFolder>(dataDir, 0, std::vector<int>{}, std::vector<int>{});
   if (!scratch->Ok()) return;
-  SetPlatformMode(PlatformMode::Deterministic);
-  det::Reset(seed);
+  StartFreshRun(seed);
   det::EnableOffscreenRendering(false);
   det::SetRecording(false);
   appli = std::make_unique<Appli>();

@@ -12,6 +12,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/FreshRun.h"
 #include "app/Key.h"
 #include "game/Game.h"
 #include "platform/Deterministic.h"
@@ -53,8 +54,7 @@ class Scratch {
 };
 
 int Render(int stage, const std::string& out) {
-  SetPlatformMode(PlatformMode::Deterministic);
-  det::Reset(static_cast<std::uint32_t>(1000 + stage));
+  StartFreshRun(static_cast<std::uint32_t>(1000 + stage));
   det::EnableOffscreenRendering(true);
   if (DxLib_Init() == -1) return 1;
   det::SetRecording(false);

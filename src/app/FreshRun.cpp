@@ -1,0 +1,11 @@
+#include "app/FreshRun.h"
+
+#include "app/Fps.h"
+#include "platform/Deterministic.h"
+#include "platform/PlatformMode.h"
+
+void StartFreshRun(std::uint32_t seed) {
+  SetPlatformMode(PlatformMode::Deterministic);
+  det::Reset(seed);
+  Fps::ForgetLastFrame();
+}

@@ -1,0 +1,8 @@
+#pragma once
+// Puts the whole process back to the state of a fresh start in the deterministic
+// mode: the platform (clock, random numbers, handles, input) and every static of
+// the game. Anything that plays several runs in one process starts each with it.
+
+#include <cstdint>
+
+void StartFreshRun(std::uint32_t seed);
