@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "ScratchFolder.h"
@@ -12,6 +13,8 @@
 #include "platform/Deterministic.h"
 #include "platform/Platform.h"
 #include "platform/PlatformMode.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -103,15 +106,67 @@ const ReplayCheck* CheckAt(const Replay& replay, int frame) {
   return nullptr;
 }
 
+ReplayResult RunInFolder(const Replay& replay, const ReplayOptions& options);
+
 }  // namespace
 
-ReplayResult RunReplay(const Replay& replay, const ReplayOptions& options) {
-  ReplayResult result;
+std::string PrepareOutputPaths(ReplayOptions& options) {
+  const auto fileCheck = [](std::string& path, const char* what) -> std::string {
+    if (path.empty()) return "";
+    std::error_code error;
+    path = fs::absolute(path, error).string();
+    const fs::path folder = fs::path(path).parent_path();
+    if (error || !fs::is_directory(folder, error)) {
+      return std::string("cannot write the ") + what + " to " + path + ": no folder " + folder.string();
+    }
+    if (fs::is_directory(path, error)) return std::string("cannot write the ") + what + " to " + path + ": it is a folder";
+    return "";
+  };
+  std::string problem = fileCheck(options.tracePath, "trace");
+  if (problem.empty()) problem = fileCheck(options.callsPath, "calls");
+  for (auto& shot : options.shots) {
+    if (problem.empty()) problem = fileCheck(shot.second, "picture");
+  }
+  if (problem.empty() && !options.keepPath.empty()) {
+    std::error_code error;
+    options.keepPath = fs::absolute(options.keepPath, error).lexically_normal().string();
+    while (options.keepPath.size() > 1 && options.keepPath.back() == '/') options.keepPath.pop_back();
+    const fs::path parent = fs::path(options.keepPath).parent_path();
+    if (fs::exists(options.keepPath, error)) {
+      problem = "cannot keep the run's folder as " + options.keepPath + ": it exists already";
+    } else if (error || !fs::is_directory(parent, error)) {
+      problem = "cannot keep the run's folder as " + options.keepPath + ": no folder " + parent.string();
+    }
+  }
+  return problem;
+}
+
+ReplayResult RunReplay(const Replay& replay, const ReplayOptions& given) {
+  ReplayOptions options = given;
+  const std::string problem = PrepareOutputPaths(options);
+  if (!problem.empty()) {
+    ReplayResult result;
+    result.line = StageName(replay) + ": not run: " + problem;
+    return result;
+  }
   ScratchFolder scratch(options.dataDir, replay.slot, replay.clearedStages, replay.settings);
   if (!scratch.Ok()) {
+    ReplayResult result;
     result.line = StageName(replay) + ": not cleared: cannot prepare a scratch folder";
     return result;
   }
+  ReplayResult result = RunInFolder(replay, options);
+  if (!options.keepPath.empty() && !scratch.KeepAs(options.keepPath)) {
+    result.met = false;
+    result.line += " (cannot keep the run's folder as " + options.keepPath + ")";
+  }
+  return result;
+}
+
+namespace {
+
+ReplayResult RunInFolder(const Replay& replay, const ReplayOptions& options) {
+  ReplayResult result;
   StartFreshRun(replay.seed);
   det::EnableOffscreenRendering(!options.shots.empty());
   det::SetRecording(!options.callsPath.empty());
@@ -120,6 +175,12 @@ ReplayResult RunReplay(const Replay& replay, const ReplayOptions& options) {
   std::ofstream calls;
   if (!options.tracePath.empty()) trace.open(options.tracePath);
   if (!options.callsPath.empty()) calls.open(options.callsPath);
+  for (const auto& [stream, path] : {std::pair{&trace, options.tracePath}, {&calls, options.callsPath}}) {
+    if (!path.empty() && !stream->is_open()) {
+      result.line = StageName(replay) + ": not run: cannot write " + path;
+      return result;
+    }
+  }
 
   const auto began = std::chrono::steady_clock::now();
   Appli appli;
@@ -175,3 +236,5 @@ ReplayResult RunReplay(const Replay& replay, const ReplayOptions& options) {
   result.line = verdict.line;
   return result;
 }
+
+}  // namespace

@@ -13,6 +13,7 @@ struct ReplayOptions {
   std::vector<std::pair<int, std::string>> shots;   // frame -> PNG path
   std::string tracePath;                            // per-frame object trace
   std::string callsPath;                            // per-frame platform calls
+  std::string keepPath;                             // the run's folder is kept here; "": removed
   bool stopAtOutcome = true;                        // stop once the outcome is known
   std::vector<std::uint32_t>* digests = nullptr;    // receives a digest every 300 frames
 };
@@ -28,3 +29,9 @@ struct ReplayResult {
 constexpr int kDigestInterval = 300;
 
 ReplayResult RunReplay(const Replay& replay, const ReplayOptions& options);
+
+// Runs happen in a scratch folder: makes every output path of `options`
+// absolute against the current folder and checks that each can be written
+// (the folder of a file exists, the kept folder does not exist yet but its
+// parent does). Returns "" or what is wrong.
+std::string PrepareOutputPaths(ReplayOptions& options);

@@ -47,10 +47,31 @@ ScratchFolder::ScratchFolder(const std::string& dataDir, int slot,
   ok = chdir(path.c_str()) == 0;
 }
 
-ScratchFolder::~ScratchFolder() {
+void ScratchFolder::Leave() {
   if (!previousDir.empty() && chdir(previousDir.c_str()) != 0) {
     // Nothing sensible to do: the run is over either way.
   }
+  previousDir.clear();
+}
+
+bool ScratchFolder::KeepAs(const std::string& target) {
+  Leave();
+  if (path.empty()) return false;
+  std::error_code error;
+  if (fs::exists(target, error)) return false;
+  fs::rename(path, target, error);
+  if (error) {  // another file system: copy, links as links
+    error.clear();
+    fs::copy(path, target, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
+    if (error) return false;
+    fs::remove_all(path, error);
+  }
+  path.clear();
+  return true;
+}
+
+ScratchFolder::~ScratchFolder() {
+  Leave();
   std::error_code error;
   if (!path.empty()) fs::remove_all(path, error);
 }

@@ -15,9 +15,14 @@ class ScratchFolder {
 
   bool Ok() const { return ok; }
   const std::string& Path() const { return path; }
+  // Leaves the folder and moves it to `target` (which must not exist) instead
+  // of deleting it; false when it could not be moved.
+  bool KeepAs(const std::string& target);
 
  private:
   std::string path;
   std::string previousDir;
   bool ok = false;
+
+  void Leave();
 };

@@ -1,13 +1,17 @@
-// lumivane-replay [--data DIR] [--record] [--shot FRAME:PATH]... [--trace PATH] [--calls PATH] FILE...
+// lumivane-replay [--data DIR] [--record] [--shot FRAME:PATH]... [--trace PATH] [--calls PATH]
+//                 [--keep DIR] FILE...
 // Runs each replay through the real game, headless and at full speed, and
 // prints one line per file; exits 0 only when every replay meets its outcome.
 // --record rewrites each file with the run's checksums and the frame its
 // outcome came at (a replay that does not come to its kind of outcome is left
-// as it was).
+// as it was). Output paths are taken from the caller's folder; --keep DIR keeps
+// each run's folder (save files, state.dat) as DIR/NAME, NAME being the replay
+// file's name without ".replay". A path that cannot be written exits with 2.
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,7 +23,7 @@ namespace {
 void Usage() {
   std::fprintf(stderr,
                "usage: lumivane-replay [--data DIR] [--record] [--shot FRAME:PATH]... "
-               "[--trace PATH] [--calls PATH] FILE...\n");
+               "[--trace PATH] [--calls PATH] [--keep DIR] FILE...\n");
 }
 
 bool ParseShot(const char* text, ReplayOptions& options) {
@@ -55,6 +59,19 @@ bool Record(const std::string& file, Replay replay, const ReplayOptions& base) {
   return true;
 }
 
+// The folder that keeps the run of `file` under `keepDir` (made when missing).
+bool KeepPathFor(const std::string& keepDir, const std::string& file, std::string& keepPath) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (!fs::is_directory(keepDir, error)) fs::create_directory(keepDir, error);
+  if (error || !fs::is_directory(keepDir, error)) {
+    std::fprintf(stderr, "lumivane-replay: cannot keep runs in %s: not a folder\n", keepDir.c_str());
+    return false;
+  }
+  keepPath = (fs::path(keepDir) / fs::path(file).stem()).string();
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,6 +79,7 @@ int main(int argc, char** argv) {
   options.dataDir = LUMIVANE_DEFAULT_DATA;
   std::vector<std::string> files;
   bool record = false;
+  std::string keepDir;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -69,6 +87,7 @@ int main(int argc, char** argv) {
     else if (arg == "--record") record = true;
     else if (arg == "--trace" && hasValue) options.tracePath = argv[++i];
     else if (arg == "--calls" && hasValue) options.callsPath = argv[++i];
+    else if (arg == "--keep" && hasValue) keepDir = argv[++i];
     else if (arg == "--shot" && hasValue && ParseShot(argv[i + 1], options)) ++i;
     else if (!arg.empty() && arg[0] == '-') {
       Usage();
@@ -81,8 +100,19 @@ int main(int argc, char** argv) {
     Usage();
     return 2;
   }
+  std::vector<ReplayOptions> runOptions(files.size(), options);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (!keepDir.empty() && !KeepPathFor(keepDir, files[i], runOptions[i].keepPath)) return 2;
+    const std::string problem = PrepareOutputPaths(runOptions[i]);
+    if (!problem.empty()) {
+      std::fprintf(stderr, "lumivane-replay: %s\n", problem.c_str());
+      return 2;
+    }
+  }
   bool allMet = true;
-  for (const std::string& file : files) {
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const std::string& file = files[i];
+    const ReplayOptions& run = runOptions[i];
     Replay replay;
     std::string error;
     if (!LoadReplay(file, replay, error)) {
@@ -91,10 +121,10 @@ int main(int argc, char** argv) {
       continue;
     }
     if (record) {
-      allMet = Record(file, replay, options) && allMet;
+      allMet = Record(file, replay, run) && allMet;
       continue;
     }
-    const ReplayResult result = RunReplay(replay, options);
+    const ReplayResult result = RunReplay(replay, run);
     std::printf("%s (%d frames, %.0f frames/s)%s\n", result.line.c_str(), result.frames,
                 result.framesPerSecond, result.met ? "" : "  FAILED");
     std::fflush(stdout);

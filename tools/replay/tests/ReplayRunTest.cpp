@@ -42,6 +42,12 @@ class ReplayRun : public ::testing::Test {
     return replay;
   }
 
+  // A ball on pattern 210, whose speed follows the absolute clock.
+  void AddClockReadingBall() {
+    Write(dataDir / "ステージ情報/enemy/stage1.csv",
+          "kind,x,y,speed,pattern,scale,delay,legs\n5,375,405,0.96,210,1,0,30,0,0,60,-30,0,0,-60,0,0\n");
+  }
+
   ReplayOptions Options() {
     ReplayOptions options;
     options.dataDir = dataDir.string();
@@ -83,6 +89,93 @@ TEST_F(ReplayRun, ADivergingRunFailsAtTheFirstDifferingChecksum) {
   const ReplayResult result = RunReplay(moving, Options());
   EXPECT_FALSE(result.met);
   EXPECT_EQ(result.line, "stage 1: not cleared: checksum differs at frame 600");
+}
+
+TEST_F(ReplayRun, AClockReadingRunGivesTheSameChecksumsAloneAgainAndAfterAnotherRun) {
+  AddClockReadingBall();
+  const Replay still = Holding(0, 1500, Replay::Outcome::NotCleared, 1500);
+  const auto digestsOf = [&](const Replay& replay) {
+    std::vector<std::uint32_t> digests;
+    ReplayOptions options = Options();
+    options.digests = &digests;
+    RunReplay(replay, options);
+    return digests;
+  };
+  const std::vector<std::uint32_t> first = digestsOf(still);
+  ASSERT_EQ(first.size(), 5u);
+  EXPECT_EQ(digestsOf(still), first);
+  digestsOf(Holding(kReplayDown, 700, Replay::Outcome::NotCleared, 700));
+  EXPECT_EQ(digestsOf(still), first);
+}
+
+// The caller's own folder for one test: made, entered, left and removed.
+class CallerFolder {
+ public:
+  CallerFolder() : previous(fs::current_path()) {
+    path = fs::temp_directory_path() / ("lumivane-caller-" + std::to_string(::getpid()));
+    fs::create_directories(path);
+    fs::current_path(path);
+  }
+  ~CallerFolder() {
+    fs::current_path(previous);
+    fs::remove_all(path);
+  }
+  fs::path path;
+
+ private:
+  fs::path previous;
+};
+
+TEST_F(ReplayRun, OutputPathsAreTakenFromTheCallersFolderAndTheRunsFolderIsKept) {
+  struct Case {
+    const char* what;
+    void (*set)(ReplayOptions&);
+    const char* expected;  // relative to the caller's folder
+  };
+  const Case cases[] = {
+      {"trace", [](ReplayOptions& o) { o.tracePath = "out/trace.txt"; }, "out/trace.txt"},
+      {"calls", [](ReplayOptions& o) { o.callsPath = "./calls.txt"; }, "calls.txt"},
+      {"shot", [](ReplayOptions& o) { o.shots = {{5, "out/shot.png"}}; }, "out/shot.png"},
+      {"keep: saves", [](ReplayOptions& o) { o.keepPath = "kept/"; }, "kept/save1.dat"},
+      {"keep: settings", [](ReplayOptions& o) { o.keepPath = "out/kept"; }, "out/kept/state.dat"},
+  };
+  for (const Case& c : cases) {
+    CallerFolder caller;
+    fs::create_directory("out");
+    ReplayOptions options = Options();
+    c.set(options);
+    const ReplayResult result = RunReplay(Holding(kReplayRight, 10, Replay::Outcome::NotCleared, 10), options);
+    EXPECT_TRUE(result.met) << c.what << ": " << result.line;
+    EXPECT_GT(fs::file_size(caller.path / c.expected), 0u) << c.what;
+  }
+}
+
+TEST_F(ReplayRun, AnOutputPathThatCannotBeWrittenIsRefusedBeforeTheRun) {
+  struct Case {
+    void (*set)(ReplayOptions&);
+    const char* error;
+  };
+  const Case cases[] = {
+      {[](ReplayOptions& o) { o.tracePath = "missing/trace.txt"; }, "cannot write the trace to "},
+      {[](ReplayOptions& o) { o.callsPath = "out"; }, "cannot write the calls to "},
+      {[](ReplayOptions& o) { o.shots = {{1, "missing/a.png"}}; }, "cannot write the picture to "},
+      {[](ReplayOptions& o) { o.keepPath = "out"; }, "cannot keep the run's folder as "},
+      {[](ReplayOptions& o) { o.keepPath = "missing/kept"; }, "cannot keep the run's folder as "},
+  };
+  for (const Case& c : cases) {
+    CallerFolder caller;
+    fs::create_directory("out");
+    ReplayOptions options = Options();
+    c.set(options);
+    const std::string problem = PrepareOutputPaths(options);
+    EXPECT_EQ(problem.rfind(c.error, 0), 0u) << problem;
+    EXPECT_NE(problem.find(caller.path.string()), std::string::npos) << problem;
+    ReplayOptions refused = Options();
+    c.set(refused);
+    const ReplayResult result = RunReplay(Holding(0, 10, Replay::Outcome::NotCleared, 10), refused);
+    EXPECT_FALSE(result.met);
+    EXPECT_EQ(result.frames, 0) << result.line;
+  }
 }
 
 }  // namespace
