@@ -479,9 +479,18 @@ def spiral_boxes(stage, e):
     return boxes
 
 
-BLACK_HOLES = [(255, 625), (555, 235), (555, 825), (705, 1075), (915, 925), (1275, 235), (1275, 1105),
-               (1305, 835), (1395, 535), (1515, 1135), (1575, 745), (1695, 835), (1695, 1045), (105, 235),
-               (735, 175), (825, 475), (915, 715), (585, 1255), (315, 835), (75, 1285)]
+def read_holes(kind):
+    """Stage 49's holes of one kind from assets/stages/holes.csv, the table the game is tested against."""
+    holes = []
+    with open(os.path.join(ROOT, "assets", "stages", "holes.csv"), encoding="utf-8") as table:
+        for line in table:
+            words = line.strip().split(",")
+            if len(words) == 3 and words[0] == kind:
+                holes.append((int(words[1]), int(words[2])))
+    return holes
+
+
+BLACK_HOLES = read_holes("black")
 
 
 # ---------------------------------------------------------------- walking the corridor

@@ -6,6 +6,7 @@
 #include "objects/Block.h"
 #include "objects/BlockGrid.h"
 #include "objects/Player.h"
+#include "objects/UfoRules.h"
 #include "platform/Platform.h"
 #include "stage/Stage.h"
 
@@ -13,14 +14,6 @@ namespace {
 
 constexpr int kStartEntries = 50;
 constexpr int kHoleLearners = 400;  // only the first enemies of stage 49 learn the holes
-
-// World centres of the holes of stage 49.
-constexpr float kBlackHoles[20][2] = {
-    {255, 625},  {555, 235},   {555, 825},   {705, 1075}, {915, 925},  {1275, 235}, {1275, 1105},
-    {1305, 835}, {1395, 535},  {1515, 1135}, {1575, 745}, {1695, 835}, {1695, 1045}, {105, 235},
-    {735, 175},  {825, 475},   {915, 715},   {585, 1255}, {315, 835},  {75, 1285}};
-constexpr float kWhiteHoles[10][2] = {{525, 565}, {945, 205}, {1485, 925}, {195, 385}, {315, 205},
-                                      {705, 295}, {765, 625}, {735, 895},  {855, 1135}, {1065, 1225}};
 
 // Patterns that walk the five legs given in the enemy row.
 bool TakesLegs(int pattern) {
@@ -185,13 +178,13 @@ int Game::BuildBlocks() {
 }
 
 int Game::GiveHoles() {
-  for (int i = 0; i < 20; ++i) {
-    blackHoleX[i] = kBlackHoles[i][0];
-    blackHoleY[i] = kBlackHoles[i][1];
+  for (int i = 0; i < ufo_rules::kBlackHoleCount; ++i) {
+    blackHoleX[i] = ufo_rules::kBlackHoles[i][0];
+    blackHoleY[i] = ufo_rules::kBlackHoles[i][1];
   }
-  for (int i = 0; i < 10; ++i) {
-    whiteHoleX[i] = kWhiteHoles[i][0];
-    whiteHoleY[i] = kWhiteHoles[i][1];
+  for (int i = 0; i < ufo_rules::kWhiteHoleCount; ++i) {
+    whiteHoleX[i] = ufo_rules::kWhiteHoles[i][0];
+    whiteHoleY[i] = ufo_rules::kWhiteHoles[i][1];
   }
   for (int i = 0; i < 20; ++i) {
     player->SetBlackHole(i, blackHoleX[i], blackHoleY[i]);

@@ -1,32 +1,27 @@
 #include "objects/Player.h"
 
-#include <cmath>
-
 #include "app/Key.h"
 #include "enemies/Enemy.h"
 #include "objects/Block.h"
+#include "objects/UfoRules.h"
 #include "platform/Platform.h"
 
 namespace {
 
-constexpr float kFieldLeft = 60.0f;
-constexpr float kFieldTop = 100.0f;
-constexpr int kCell = 30;
-constexpr float kStraightSpeed = 2.0f;
-constexpr float kDiagonalSpeed = 1.4f;
+using ufo_rules::kCell;
+using ufo_rules::kFieldLeft;
+using ufo_rules::kFieldTop;
+using ufo_rules::kHomeOffsetX;
+using ufo_rules::kHomeOffsetY;
 constexpr int kWarpFreezeFrames = 30;
 constexpr int kWarpTimerWrap = 10000;
 constexpr int kTrailCycle = 30;
 
-// Horizontal and vertical unit steps for the direction codes 0..8.
-constexpr int kStepX[9] = {0, 1, -1, 0, 0, 1, 1, -1, -1};
-constexpr int kStepY[9] = {0, 0, 0, -1, 1, -1, 1, -1, 1};
-
 }  // namespace
 
 Player::Player(int stageNo) : stageNo(stageNo) {
-  size = 16;
-  radius = 8;
+  size = ufo_rules::kUfoSize;
+  radius = ufo_rules::kUfoRadius;
 }
 
 // The puff picture is the UFO's own (it loads it), so it goes with the UFO.
@@ -46,8 +41,8 @@ int Player::Initialize() {
   const int r = rows > 0 ? rows : 0;
   const int c = cols > 0 ? cols : 0;
   blocks.assign(static_cast<std::size_t>(r), std::vector<Block*>(static_cast<std::size_t>(c), nullptr));
-  x = homeX + 4;
-  y = homeY + 7;
+  x = homeX + kHomeOffsetX;
+  y = homeY + kHomeOffsetY;
   // Puffs not yet dropped start on the UFO, not at the world origin, which
   // would show them in the screen's top-left corner for the first frames.
   DropPuff(0);
@@ -93,7 +88,7 @@ int Player::Update() {
 }
 
 bool Player::TouchesCell(int i) const {
-  return goalX[i] + 30 >= x && goalY[i] + 30 >= y && goalX[i] <= x + size && goalY[i] <= y + size;
+  return ufo_rules::TouchesCell(goalX[i], goalY[i], x, y);
 }
 
 // The lowest touched entry decides: a goal ends the stage, a warp with a
@@ -106,8 +101,8 @@ int Player::CheckGoalCells() {
       if (goalLink[i] == 0) return 1;
       for (int j = 0; j < kGoalCount; ++j) {
         if (j == i || goalLink[j] != goalLink[i]) continue;
-        x = goalX[j] + 4.0f;
-        y = goalY[j] + 7.0f;
+        x = goalX[j] + kHomeOffsetX;
+        y = goalY[j] + kHomeOffsetY;
         warpLock = 1;
         return 0;
       }
@@ -136,77 +131,35 @@ int Player::ReadInput() {
 }
 
 int Player::ComputeDirection() {
-  direction = 0;
-  const int horizontal = right * 1 + left * 2;  // 1 right, 2 left, 3 both
-  const int vertical = up * 1 + down * 2;       // 1 up, 2 down, 3 both
-  if (horizontal == 3 || vertical == 3) return 0;
-  static constexpr int kCodes[3][3] = {
-      {0, 3, 4},  // no horizontal input: none, up, down
-      {1, 5, 6},  // right: right, right and up, right and down
-      {2, 7, 8},  // left: left, left and up, left and down
-  };
-  direction = kCodes[horizontal][vertical];
+  direction = ufo_rules::DirectionOf(right == 1, left == 1, up == 1, down == 1);
   return 0;
 }
 
 int Player::ComputeVelocity() {
-  vx = 0;
-  vy = 0;
   boost = boost == 1 ? 2 : 1;
   slowFactor = slowFactor == 1.0f ? 0.5f : 1.0f;
-  const float m = static_cast<float>(boost);
-  const float f = slowFactor;
-  if (direction >= 1 && direction <= 8) {
-    const float speed = direction <= 4 ? kStraightSpeed : kDiagonalSpeed;
-    vx = static_cast<float>(kStepX[direction]) * speed * m * f;
-    vy = static_cast<float>(kStepY[direction]) * speed * m * f;
-  }
-  if (stageNo != 49) return 0;
-  // Black holes pull with 100 / distance pixels per frame, but not within 25.
-  const float cx = x + 7.5f;
-  const float cy = y + 7.5f;
-  float best = 1000000.0f;
-  int nearest = -1;
-  for (int i = 0; i < kBlackHoleCount; ++i) {
-    const double dx = cx - blackHoleX[i];
-    const double dy = cy - blackHoleY[i];
-    const float d = static_cast<float>(std::sqrt(dx * dx + dy * dy));
-    if (d < best) {
-      best = d;
-      nearest = i;
-    }
-  }
-  if (nearest < 0 || best <= 25.0f) return 0;
-  vx += (100.0f / best) * (blackHoleX[nearest] - cx) / best;
-  vy += (100.0f / best) * (blackHoleY[nearest] - cy) / best;
+  ufo_rules::Velocity v = ufo_rules::Steer(direction, boost == 2, slowFactor == 0.5f);
+  if (stageNo == 49) ufo_rules::AddHolePull(x, y, blackHoleX, blackHoleY, kBlackHoleCount, v);
+  vx = v.x;
+  vy = v.y;
   return 0;
 }
 
 int Player::Move() {
   x += vx;
   y += vy;
-  if (x < kFieldLeft) x = kFieldLeft;
-  if (x > static_cast<float>(kCell * cols + 44)) x = static_cast<float>(kCell * cols + 44);
-  if (y < kFieldTop) y = kFieldTop;
-  if (y > static_cast<float>(kCell * rows + 84)) y = static_cast<float>(kCell * rows + 84);
+  ufo_rules::ClampToField(x, y, rows, cols);
   UpdateScroll();
   return 0;
 }
 
 // ---- hit tests
 
-// Circles around the corner plus radius of both objects; enemies of kinds
-// 10 to 14 never hurt the UFO.
+// Circles around the corner plus radius of both objects; some kinds never hurt.
 int Player::HitEnemies() {
   for (Enemy* e : enemies) {
-    if (e == nullptr || e->IsVisible() != 1) continue;
-    const int k = e->GetKind();
-    if (k >= 10 && k <= 14) continue;
-    const double er = e->GetRadius();
-    const double reach = static_cast<double>(radius) + er;
-    const double dx = (static_cast<double>(x) + 7.5 + radius) - (static_cast<double>(e->GetX()) + 7.5 + er);
-    const double dy = (static_cast<double>(y) + 7.5 + radius) - (static_cast<double>(e->GetY()) + 7.5 + er);
-    if (dx * dx + dy * dy <= reach * reach) {
+    if (e == nullptr || e->IsVisible() != 1 || !ufo_rules::Harms(e->GetKind())) continue;
+    if (ufo_rules::HitsBall(x, y, e->GetX(), e->GetY(), e->GetRadius())) {
       hit = 1;
       return 0;
     }
@@ -232,10 +185,7 @@ bool Player::HitsBlockNear(float probeX, float probeY) const {
       if (c < 0 || c >= gridCols) continue;
       Block* b = blocks[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
       if (b == nullptr) continue;
-      const float bx = b->GetX();
-      const float by = b->GetY();
-      const float s = static_cast<float>(b->GetSize());
-      if (x <= bx + s && y <= by + s && x + size >= bx && y + size >= by) return true;
+      if (ufo_rules::HitsBlock(x, y, b->GetX(), b->GetY(), b->GetSize())) return true;
     }
   }
   return false;

@@ -29,10 +29,6 @@ constexpr KeyBinding kBindings[] = {
     {kReplayEscape, KEY_INPUT_ESCAPE}, {kReplayEnter, KEY_INPUT_RETURN},
 };
 
-void HoldKeys(std::uint8_t input) {
-  for (const KeyBinding& binding : kBindings) det::SetKey(binding.code, (input & binding.bit) != 0);
-}
-
 void WriteCalls(std::ostream& out, int frame) {
   for (const det::Call& call : det::Calls()) {
     out << frame << ' ' << call.name;
@@ -109,6 +105,10 @@ const ReplayCheck* CheckAt(const Replay& replay, int frame) {
 ReplayResult RunInFolder(const Replay& replay, const ReplayOptions& options);
 
 }  // namespace
+
+void HoldKeys(std::uint8_t input) {
+  for (const KeyBinding& binding : kBindings) det::SetKey(binding.code, (input & binding.bit) != 0);
+}
 
 std::string PrepareOutputPaths(ReplayOptions& options) {
   const auto fileCheck = [](std::string& path, const char* what) -> std::string {

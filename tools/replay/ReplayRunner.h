@@ -28,6 +28,9 @@ struct ReplayResult {
 
 constexpr int kDigestInterval = 300;
 
+// Holds down the program's keys for one frame's input (ReplayKey bits) in the deterministic mode.
+void HoldKeys(std::uint8_t input);
+
 ReplayResult RunReplay(const Replay& replay, const ReplayOptions& options);
 
 // Runs happen in a scratch folder: makes every output path of `options`

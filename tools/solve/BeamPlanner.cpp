@@ -35,10 +35,6 @@ std::uint64_t KeyOf(const UfoState& s, std::uint8_t waypoint) {
   return (qx << 44) | (qy << 24) | (static_cast<std::uint64_t>(waypoint) << 8) | warp;
 }
 
-bool Touches(const GoalCell& cell, const UfoState& s) {
-  return cell.x + 30 >= s.x && cell.y + 30 >= s.y && cell.x <= s.x + 16 && cell.y <= s.y + 16;
-}
-
 class Search {
  public:
   // One field per leg: to each waypoint in turn, then to the goals; `rest` is the
@@ -83,7 +79,7 @@ class Search {
         const UfoModel::Outcome outcome = model.Step(s, chosen, world);
         if (outcome == UfoModel::Outcome::Hit) continue;
         std::uint8_t waypoint = arena[static_cast<std::size_t>(at)].waypoint;
-        if (waypoint < options.waypoints.size() && Touches(options.waypoints[waypoint], s)) ++waypoint;
+        if (waypoint < options.waypoints.size() && UfoModel::Touches(options.waypoints[waypoint], s)) ++waypoint;
         const Node node{s.x, s.y, at, frame, static_cast<std::uint8_t>(chosen), s.warpLock, s.warpTimer, waypoint};
         if (outcome == UfoModel::Outcome::Goal) {
           arena.push_back(node);

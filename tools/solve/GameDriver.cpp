@@ -1,6 +1,7 @@
 #include "GameDriver.h"
 
 #include "Replay.h"
+#include "ReplayRunner.h"
 #include "ScratchFolder.h"
 #include "app/Appli.h"
 #include "app/FreshRun.h"
@@ -10,21 +11,6 @@
 #include "platform/Platform.h"
 #include "platform/PlatformMode.h"
 #include "stage/Stage.h"
-
-namespace {
-
-struct KeyBinding {
-  std::uint8_t bit;
-  int code;
-};
-
-constexpr KeyBinding kBindings[] = {
-    {kReplayRight, KEY_INPUT_RIGHT}, {kReplayLeft, KEY_INPUT_LEFT}, {kReplayUp, KEY_INPUT_UP},
-    {kReplayDown, KEY_INPUT_DOWN},   {kReplayZ, KEY_INPUT_Z},       {kReplayX, KEY_INPUT_X},
-    {kReplayEscape, KEY_INPUT_ESCAPE}, {kReplayEnter, KEY_INPUT_RETURN},
-};
-
-}  // namespace
 
 GameDriver::GameDriver(const std::string& dataDir, int stage, std::uint32_t seed, bool ghost)
     : ghost(ghost) {
@@ -53,7 +39,7 @@ Player* GameDriver::GetPlayer() const {
 
 bool GameDriver::Step(std::uint8_t input) {
   if (!ok) return false;
-  for (const KeyBinding& binding : kBindings) det::SetKey(binding.code, (input & binding.bit) != 0);
+  HoldKeys(input);
   const bool running = appli->Step() == Appli::kRunning;
   ++frame;
   if (ghost) Unfeel();

@@ -1,17 +1,14 @@
 #include "UfoModel.h"
 
-#include <cmath>
-
 #include "Replay.h"
 #include "WorldFrame.h"
 #include "game/Game.h"
 #include "objects/Player.h"
+#include "objects/UfoRules.h"
 #include "stage/Stage.h"
 
 namespace {
 
-constexpr int kStepX[9] = {0, 1, -1, 0, 0, 1, 1, -1, -1};
-constexpr int kStepY[9] = {0, 0, 0, -1, 1, -1, 1, -1, 1};
 constexpr std::uint8_t kDirectionKeys[9] = {
     0,
     kReplayRight,
@@ -24,12 +21,6 @@ constexpr std::uint8_t kDirectionKeys[9] = {
     kReplayLeft | kReplayDown,
 };
 constexpr std::uint8_t kSpeedKeys[3] = {0, kReplayZ, kReplayX};
-
-// The black holes of stage 49, which pull the UFO.
-constexpr float kHoleX[20] = {255,  555, 555, 705, 915, 1275, 1275, 1305, 1395, 1515,
-                              1575, 1695, 1695, 105, 735, 825,  915,  585,  315,  75};
-constexpr float kHoleY[20] = {625, 235,  825, 1075, 925, 235,  1105, 835, 535, 1135,
-                              745, 835, 1045, 235,  175, 475, 715,  1255, 835, 1285};
 
 int DirectionOf(int move) { return move == 0 ? 0 : 1 + (move - 1) / 3; }
 int SpeedOf(int move) { return move == 0 ? 0 : (move - 1) % 3; }
@@ -56,51 +47,30 @@ UfoModel::UfoModel(const Game& game) : stage(game.GetStageNumber()), rows(game.G
     if (goals.back().x > 0) used.push_back(i);
   }
   if (const Player* player = game.GetPlayer()) {
-    home.x = player->GetHomeX() + 4;
-    home.y = player->GetHomeY() + 7;
+    home.x = player->GetHomeX() + ufo_rules::kHomeOffsetX;
+    home.y = player->GetHomeY() + ufo_rules::kHomeOffsetY;
+  }
+  for (int i = 0; i < ufo_rules::kBlackHoleCount; ++i) {
+    holeX[i] = ufo_rules::kBlackHoles[i][0];
+    holeY[i] = ufo_rules::kBlackHoles[i][1];
   }
 }
 
-void UfoModel::Velocity(const UfoState& state, int move, float& vx, float& vy) const {
-  vx = 0;
-  vy = 0;
+// The same steering as the UFO's ComputeVelocity: the speed keys as a move
+// holds them, and the black holes' pull on stage 49.
+ufo_rules::Velocity UfoModel::Velocity(const UfoState& state, int move) const {
   const int direction = DirectionOf(move);
   const int speed = SpeedOf(move);
-  const float m = speed == 1 ? 2.0f : 1.0f;
-  const float f = speed == 2 ? 0.5f : 1.0f;
-  if (direction >= 1) {
-    const float base = direction <= 4 ? 2.0f : 1.4f;
-    vx = static_cast<float>(kStepX[direction]) * base * m * f;
-    vy = static_cast<float>(kStepY[direction]) * base * m * f;
-  }
-  if (stage != 49) return;
-  const float cx = state.x + 7.5f;
-  const float cy = state.y + 7.5f;
-  float best = 1000000.0f;
-  int nearest = -1;
-  for (int i = 0; i < 20; ++i) {
-    const double dx = cx - kHoleX[i];
-    const double dy = cy - kHoleY[i];
-    const float d = static_cast<float>(std::sqrt(dx * dx + dy * dy));
-    if (d < best) {
-      best = d;
-      nearest = i;
-    }
-  }
-  if (nearest < 0 || best <= 25.0f) return;
-  vx += (100.0f / best) * (kHoleX[nearest] - cx) / best;
-  vy += (100.0f / best) * (kHoleY[nearest] - cy) / best;
+  ufo_rules::Velocity v = ufo_rules::Steer(direction, speed == 1, speed == 2);
+  if (stage == 49) ufo_rules::AddHolePull(state.x, state.y, holeX, holeY, ufo_rules::kBlackHoleCount, v);
+  return v;
 }
 
 void UfoModel::Glide(UfoState& state, int move) const {
-  float vx, vy;
-  Velocity(state, move, vx, vy);
-  state.x += vx;
-  state.y += vy;
-  if (state.x < 60.0f) state.x = 60.0f;
-  if (state.x > static_cast<float>(30 * cols + 44)) state.x = static_cast<float>(30 * cols + 44);
-  if (state.y < 100.0f) state.y = 100.0f;
-  if (state.y > static_cast<float>(30 * rows + 84)) state.y = static_cast<float>(30 * rows + 84);
+  const ufo_rules::Velocity v = Velocity(state, move);
+  state.x += v.x;
+  state.y += v.y;
+  ufo_rules::ClampToField(state.x, state.y, rows, cols);
 }
 
 UfoModel::Outcome UfoModel::Step(UfoState& state, int move, const WorldFrame& world) const {
@@ -110,8 +80,8 @@ UfoModel::Outcome UfoModel::Step(UfoState& state, int move, const WorldFrame& wo
   return CheckGoals(state);
 }
 
-bool UfoModel::Touches(const GoalCell& cell, const UfoState& state) const {
-  return cell.x + 30 >= state.x && cell.y + 30 >= state.y && cell.x <= state.x + 16 && cell.y <= state.y + 16;
+bool UfoModel::Touches(const GoalCell& cell, const UfoState& state) {
+  return ufo_rules::TouchesCell(cell.x, cell.y, state.x, state.y);
 }
 
 UfoModel::Outcome UfoModel::CheckGoals(UfoState& state) const {
@@ -123,8 +93,8 @@ UfoModel::Outcome UfoModel::CheckGoals(UfoState& state) const {
       if (goals[i].link == 0) return Outcome::Goal;
       for (std::size_t j = 0; j < goals.size(); ++j) {
         if (j == i || goals[j].link != goals[i].link) continue;
-        state.x = static_cast<float>(goals[j].x) + 4.0f;
-        state.y = static_cast<float>(goals[j].y) + 7.0f;
+        state.x = static_cast<float>(goals[j].x) + ufo_rules::kHomeOffsetX;
+        state.y = static_cast<float>(goals[j].y) + ufo_rules::kHomeOffsetY;
         state.warpLock = 1;
         return Outcome::Playing;
       }

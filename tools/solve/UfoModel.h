@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "objects/UfoRules.h"
+
 class Game;
 class WorldFrame;
 
@@ -45,10 +47,11 @@ class UfoModel {
   int Cols() const { return cols; }
   int StageNumber() const { return stage; }
   const std::vector<GoalCell>& Goals() const { return goals; }
+  // Whether the UFO touches a goal or warp cell.
+  static bool Touches(const GoalCell& cell, const UfoState& state);
 
  private:
-  void Velocity(const UfoState& state, int move, float& vx, float& vy) const;
-  bool Touches(const GoalCell& cell, const UfoState& state) const;
+  ufo_rules::Velocity Velocity(const UfoState& state, int move) const;
   Outcome CheckGoals(UfoState& state) const;
 
   int stage = 0;
@@ -57,4 +60,6 @@ class UfoModel {
   UfoState home;
   std::vector<GoalCell> goals;  // all 50 entries, empty ones included
   std::vector<int> used;        // the entries that can be touched (x > 0), in order
+  float holeX[ufo_rules::kBlackHoleCount] = {};
+  float holeY[ufo_rules::kBlackHoleCount] = {};
 };

@@ -7,27 +7,21 @@
 #include "enemies/Enemy.h"
 #include "game/Game.h"
 #include "objects/Block.h"
+#include "objects/UfoRules.h"
 
 namespace {
 
 constexpr int kBucket = 64;   // pixels per bucket side
 constexpr int kOriginX = 0;   // buckets start at world 0, 0
 constexpr int kOriginY = 0;
-constexpr int kUfoRadius = 8;
-constexpr int kUfoSize = 16;
+using ufo_rules::kHitCentre;
+using ufo_rules::kUfoRadius;
 
-bool Harmful(const Enemy& enemy) {
-  const int kind = enemy.GetKind();
-  return enemy.IsVisible() == 1 && !(kind >= 10 && kind <= 14);
-}
+bool Harmful(const Enemy& enemy) { return enemy.IsVisible() == 1 && ufo_rules::Harms(enemy.GetKind()); }
 
 // The squared distance between the two hit circles' centres, and their reach.
 void CircleGap(float ux, float uy, const Ball& ball, double& d2, double& reach) {
-  const double er = ball.radius;
-  reach = kUfoRadius + er;
-  const double dx = (static_cast<double>(ux) + 7.5 + kUfoRadius) - (static_cast<double>(ball.x) + 7.5 + er);
-  const double dy = (static_cast<double>(uy) + 7.5 + kUfoRadius) - (static_cast<double>(ball.y) + 7.5 + er);
-  d2 = dx * dx + dy * dy;
+  ufo_rules::BallGap(ux, uy, ball.x, ball.y, ball.radius, d2, reach);
 }
 
 }  // namespace
@@ -66,8 +60,8 @@ void WorldFrame::IndexBalls() {
   ballStart.assign(count + 1, 0);
   // Each ball covers the buckets of UFO-centre points that could touch it.
   auto span = [&](const Ball& ball, int& x0, int& x1, int& y0, int& y1) {
-    const double cx = ball.x + 7.5 + ball.radius + 0.0;
-    const double cy = ball.y + 7.5 + ball.radius + 0.0;
+    const double cx = ball.x + kHitCentre + ball.radius;
+    const double cy = ball.y + kHitCentre + ball.radius;
     const double reach = kUfoRadius + ball.radius + kNear + 1.0;
     x0 = std::clamp(static_cast<int>(std::floor((cx - reach - kOriginX) / kBucket)), 0, bucketCols - 1);
     x1 = std::clamp(static_cast<int>(std::floor((cx + reach - kOriginX) / kBucket)), 0, bucketCols - 1);
@@ -110,8 +104,8 @@ void WorldFrame::IndexBlocks() {
 }
 
 bool WorldFrame::BucketOf(float ux, float uy, std::size_t& bucket) const {
-  const double cx = static_cast<double>(ux) + 7.5 + kUfoRadius;
-  const double cy = static_cast<double>(uy) + 7.5 + kUfoRadius;
+  const double cx = static_cast<double>(ux) + kHitCentre + kUfoRadius;
+  const double cy = static_cast<double>(uy) + kHitCentre + kUfoRadius;
   const int bx = static_cast<int>(std::floor((cx - kOriginX) / kBucket));
   const int by = static_cast<int>(std::floor((cy - kOriginY) / kBucket));
   if (bx < 0 || by < 0 || bx >= bucketCols || by >= bucketRows) return false;
@@ -162,13 +156,13 @@ double WorldFrame::Clearance(float ux, float uy) const {
 }
 
 bool WorldFrame::HitsBlock(float ux, float uy) const {
-  return HitsBlockNear(ux, uy, ux, uy) || HitsBlockNear(ux, uy, ux + kUfoSize, uy + kUfoSize);
+  return HitsBlockNear(ux, uy, ux, uy) || HitsBlockNear(ux, uy, ux + ufo_rules::kUfoSize, uy + ufo_rules::kUfoSize);
 }
 
 // The cells around one probe corner, as the UFO looks its blocks up.
 bool WorldFrame::HitsBlockNear(float ux, float uy, float probeX, float probeY) const {
-  const int row = static_cast<int>(probeY - 100.0f) / 30;
-  const int col = static_cast<int>(probeX - 60.0f) / 30;
+  const int row = static_cast<int>(probeY - ufo_rules::kFieldTop) / ufo_rules::kCell;
+  const int col = static_cast<int>(probeX - ufo_rules::kFieldLeft) / ufo_rules::kCell;
   for (int r = row - 1; r <= row + 1; ++r) {
     if (r < 0 || r >= rows) continue;
     for (int c = col - 1; c <= col + 1; ++c) {
@@ -176,8 +170,7 @@ bool WorldFrame::HitsBlockNear(float ux, float uy, float probeX, float probeY) c
       const std::int32_t k = cellBlock[static_cast<std::size_t>(r * cols + c)];
       if (k == 0) continue;
       const FiledBlock& b = blocks[static_cast<std::size_t>(k - 1)];
-      const float s = static_cast<float>(b.size);
-      if (ux <= b.x + s && uy <= b.y + s && ux + kUfoSize >= b.x && uy + kUfoSize >= b.y) return true;
+      if (ufo_rules::HitsBlock(ux, uy, b.x, b.y, b.size)) return true;
     }
   }
   return false;

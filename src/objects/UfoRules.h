@@ -1,0 +1,57 @@
+#pragma once
+// The rules of the UFO's flight as pure functions: steering, the black holes'
+// pull, the field's bounds, touching a cell, meeting a ball or a block. The UFO
+// plays by them and the tools that plan and measure routes use the very same
+// ones, so a route planned off-line holds in the game to the last bit.
+
+namespace ufo_rules {
+
+constexpr float kFieldLeft = 60.0f;   // world corner of the field's first cell
+constexpr float kFieldTop = 100.0f;
+constexpr int kCell = 30;             // pixels per grid cell
+constexpr int kUfoSize = 16;          // side of the UFO's square
+constexpr int kUfoRadius = 8;
+// Hit circles sit 7.5 + radius from an object's corner: the 7.5 centres the
+// UFO's 15-pixel picture, and balls use the same rule so both sides agree.
+constexpr double kHitCentre = 7.5;
+// A UFO set on a cell (its home, a warp's far end) stands this far into it.
+constexpr float kHomeOffsetX = 4.0f;
+constexpr float kHomeOffsetY = 7.0f;
+
+// Stage 49's holes, world centres. The stage generator reads the same numbers
+// from assets/stages/holes.csv, which a test compares with these.
+constexpr int kBlackHoleCount = 20;
+constexpr int kWhiteHoleCount = 10;
+constexpr float kBlackHoles[kBlackHoleCount][2] = {
+    {255, 625},  {555, 235},  {555, 825},   {705, 1075}, {915, 925},  {1275, 235}, {1275, 1105},
+    {1305, 835}, {1395, 535}, {1515, 1135}, {1575, 745}, {1695, 835}, {1695, 1045}, {105, 235},
+    {735, 175},  {825, 475},  {915, 715},   {585, 1255}, {315, 835},  {75, 1285}};
+constexpr float kWhiteHoles[kWhiteHoleCount][2] = {{525, 565}, {945, 205}, {1485, 925}, {195, 385}, {315, 205},
+                                                   {705, 295}, {765, 625}, {735, 895},  {855, 1135}, {1065, 1225}};
+
+struct Velocity {
+  float x = 0.0f;
+  float y = 0.0f;
+};
+
+// Direction code from the arrows held: 0 none, 1 right, 2 left, 3 up, 4 down,
+// 5 right-up, 6 right-down, 7 left-up, 8 left-down; opposite arrows cancel to 0.
+int DirectionOf(bool right, bool left, bool up, bool down);
+// The steered velocity: 2 pixels a frame straight, 1.4 diagonally, doubled
+// with the fast key, halved with the slow key.
+Velocity Steer(int direction, bool fast, bool slow);
+// The nearest black hole pulls the UFO's centre with 100 / distance pixels a
+// frame, except within 25 pixels of it.
+void AddHolePull(float x, float y, const float holeX[], const float holeY[], int count, Velocity& v);
+// Keeps the UFO's corner inside the field of `rows` by `cols` cells.
+void ClampToField(float& x, float& y, int rows, int cols);
+// Whether the UFO with its corner at (x, y) touches the cell with its corner at (cellX, cellY).
+bool TouchesCell(int cellX, int cellY, float x, float y);
+// Whether a ball of this kind can hurt the UFO (kinds 10 to 14 never do).
+bool Harms(int kind);
+// Squared distance between the UFO's and a ball's hit-circle centres, and their reach.
+void BallGap(float ux, float uy, float bx, float by, int ballRadius, double& d2, double& reach);
+bool HitsBall(float ux, float uy, float bx, float by, int ballRadius);
+bool HitsBlock(float ux, float uy, float bx, float by, int blockSize);
+
+}  // namespace ufo_rules

@@ -1,0 +1,73 @@
+// The UFO's shared rules: the hole table the stage generator reads from its
+// data file is the game's, and the edges of the field, cells and hit circles
+// are inclusive where the game's arithmetic makes them so.
+
+#include "objects/UfoRules.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::filesystem::path kHolesFile =
+    std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "assets" / "stages" / "holes.csv";
+
+std::vector<std::pair<float, float>> HolesOfKind(const std::string& kind) {
+  std::ifstream in(kHolesFile);
+  EXPECT_TRUE(in) << kHolesFile;
+  std::vector<std::pair<float, float>> holes;
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream words(line);
+    std::string name, x, y;
+    if (std::getline(words, name, ',') && name == kind && std::getline(words, x, ',') && std::getline(words, y)) {
+      holes.emplace_back(std::stof(x), std::stof(y));
+    }
+  }
+  return holes;
+}
+
+TEST(UfoRules, TheGeneratorsHoleFileIsTheGamesTable) {
+  const auto black = HolesOfKind("black");
+  ASSERT_EQ(black.size(), static_cast<std::size_t>(ufo_rules::kBlackHoleCount));
+  for (int i = 0; i < ufo_rules::kBlackHoleCount; ++i) {
+    EXPECT_EQ(black[static_cast<std::size_t>(i)].first, ufo_rules::kBlackHoles[i][0]) << "black hole " << i;
+    EXPECT_EQ(black[static_cast<std::size_t>(i)].second, ufo_rules::kBlackHoles[i][1]) << "black hole " << i;
+  }
+  const auto white = HolesOfKind("white");
+  ASSERT_EQ(white.size(), static_cast<std::size_t>(ufo_rules::kWhiteHoleCount));
+  for (int i = 0; i < ufo_rules::kWhiteHoleCount; ++i) {
+    EXPECT_EQ(white[static_cast<std::size_t>(i)].first, ufo_rules::kWhiteHoles[i][0]) << "white hole " << i;
+    EXPECT_EQ(white[static_cast<std::size_t>(i)].second, ufo_rules::kWhiteHoles[i][1]) << "white hole " << i;
+  }
+}
+
+TEST(UfoRules, OppositeArrowsCancelAndTheSpeedKeysScale) {
+  EXPECT_EQ(ufo_rules::DirectionOf(true, true, false, false), 0);
+  EXPECT_EQ(ufo_rules::DirectionOf(true, false, true, true), 0);
+  EXPECT_EQ(ufo_rules::DirectionOf(false, true, false, true), 8);
+  const ufo_rules::Velocity both = ufo_rules::Steer(5, true, true);  // fast and slow together: 1.4 * 2 * 0.5
+  EXPECT_FLOAT_EQ(both.x, 1.4f);
+  EXPECT_FLOAT_EQ(both.y, -1.4f);
+}
+
+TEST(UfoRules, TheFieldCellsAndCirclesIncludeTheirEdges) {
+  float x = 59.0f, y = 30.0f * 20 + 85.0f;
+  ufo_rules::ClampToField(x, y, 20, 30);
+  EXPECT_EQ(x, 60.0f);
+  EXPECT_EQ(y, 684.0f);  // the UFO's square ends on the field's bottom edge
+  EXPECT_TRUE(ufo_rules::TouchesCell(90, 100, 74.0f, 130.0f));   // corner to corner
+  EXPECT_FALSE(ufo_rules::TouchesCell(90, 100, 73.9f, 130.0f));
+  // Centres 18 apart: the UFO's radius 8 and a ball's 10 just meet.
+  EXPECT_TRUE(ufo_rules::HitsBall(100.0f, 100.0f, 116.0f, 98.0f, 10));
+  EXPECT_FALSE(ufo_rules::HitsBall(100.0f, 100.0f, 116.1f, 98.0f, 10));
+  EXPECT_FALSE(ufo_rules::Harms(12));
+  EXPECT_TRUE(ufo_rules::Harms(15));
+}
+
+}  // namespace
