@@ -87,7 +87,7 @@ void WriteTraceFrame(std::ostream& out, int frame, const Appli& appli) {
     out << '\n';
     return;
   }
-  out << " stage " << game->GetStageNumber();
+  out << " stage " << game->GetStageNumber() << " field " << game->GetCols() << ' ' << game->GetRows();
   if (const Player* player = game->GetPlayer()) {
     out << " ufo " << player->GetX() << ' ' << player->GetY();
   }
