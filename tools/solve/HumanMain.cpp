@@ -1,0 +1,119 @@
+// lumivane-human [--data DIR] [--runs N] [--first-seed N] [--reaction F] [--slip P] [--margin PX] [--verbose] STAGE...
+// Plays each stage N times (seeds from --first-seed on) with the human-like
+// player and prints one line per stage:
+//   stage S runs N cleared C spare MEDIAN closest MEDIAN worst MIN unwarned U window W
+// spare: median frames left on the clock over the cleared runs; closest: median
+// over the runs of the closest approach to a harmful ball, worst its minimum (px);
+// unwarned: balls that came into view onto the UFO's spot within the reaction delay,
+// over all runs; window: the longest of the runs' shortest safe stretches of a spot
+// the UFO stood on (capped at 10 frames): the tightest wait the stage asks for.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "HumanPlayer.h"
+
+namespace {
+
+void Usage() {
+  std::fprintf(stderr,
+               "usage: lumivane-human [--data DIR] [--runs N] [--first-seed N] [--reaction F] [--slip P] "
+               "[--margin PX] [--verbose] STAGE...\n");
+}
+
+bool ToNumber(const char* text, double low, double high, double& value) {
+  char* end = nullptr;
+  value = std::strtod(text, &end);
+  return end != text && *end == '\0' && value >= low && value <= high;
+}
+
+template <typename T>
+T Median(std::vector<T> values) {
+  if (values.empty()) return T{};
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+void PlayStage(HumanOptions options, int runs, std::uint32_t firstSeed, bool verbose) {
+  int cleared = 0;
+  int unwarned = 0;
+  int window = 0;
+  std::vector<int> spare;
+  std::vector<double> closest;
+  for (int k = 0; k < runs; ++k) {
+    options.seed = firstSeed + static_cast<std::uint32_t>(k);
+    const HumanRun run = PlayLikeHuman(options);
+    if (run.end == HumanRun::End::NotStarted) {
+      std::printf("stage %d: the game did not start\n", options.stage);
+      return;
+    }
+    if (verbose) {
+      std::fprintf(stderr, "stage %d seed %u: %s at frame %d, closest %.1f, unwarned %d, window %d\n", options.stage,
+                   options.seed, EndName(run.end), run.frames, run.closest, run.unwarned, run.shortestWindow);
+    }
+    unwarned += run.unwarned;
+    closest.push_back(std::min(run.closest, 999.0));
+    if (run.end != HumanRun::End::Cleared) continue;
+    ++cleared;
+    spare.push_back(run.spareFrames);
+    window = std::max(window, run.shortestWindow);
+  }
+  std::printf("stage %d runs %d cleared %d spare %d closest %.1f worst %.1f unwarned %d window %d\n", options.stage,
+              runs, cleared, Median(spare), Median(closest), *std::min_element(closest.begin(), closest.end()),
+              unwarned, window);
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  HumanOptions options;
+  options.dataDir = LUMIVANE_DEFAULT_DATA;
+  double runs = 50;
+  double firstSeed = 1;
+  bool verbose = false;
+  std::vector<int> stages;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    double value = 0;
+    if (arg == "--data" && hasValue) {
+      options.dataDir = argv[++i];
+    } else if (arg == "--runs" && hasValue && ToNumber(argv[i + 1], 1, 100000, runs)) {
+      ++i;
+    } else if (arg == "--first-seed" && hasValue && ToNumber(argv[i + 1], 0, 4000000000.0, firstSeed)) {
+      ++i;
+    } else if (arg == "--reaction" && hasValue && ToNumber(argv[i + 1], 0, 120, value)) {
+      options.reaction = static_cast<int>(value);
+      ++i;
+    } else if (arg == "--slip" && hasValue && ToNumber(argv[i + 1], 0, 1, options.slip)) {
+      ++i;
+    } else if (arg == "--margin" && hasValue && ToNumber(argv[i + 1], 0, 100, options.margin)) {
+      ++i;
+    } else if (arg == "--verbose") {
+      verbose = true;
+    } else if (!arg.empty() && arg[0] != '-' && ToNumber(arg.c_str(), 1, 50, value)) {
+      stages.push_back(static_cast<int>(value));
+    } else {
+      Usage();
+      return 2;
+    }
+  }
+  if (stages.empty()) {
+    Usage();
+    return 2;
+  }
+  if (!std::filesystem::is_directory(std::filesystem::path(options.dataDir) / "ステージ情報")) {
+    std::fprintf(stderr, "%s holds no stage files (no ステージ情報 folder)\n", options.dataDir.c_str());
+    return 2;
+  }
+  for (int stage : stages) {
+    options.stage = stage;
+    PlayStage(options, static_cast<int>(runs), static_cast<std::uint32_t>(firstSeed), verbose);
+  }
+  return 0;
+}

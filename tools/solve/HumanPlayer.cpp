@@ -1,0 +1,310 @@
+#include "HumanPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "DistanceField.h"
+#include "GameDriver.h"
+#include "UfoModel.h"
+#include "WorldFrame.h"
+#include "enemies/Enemy.h"
+#include "game/Game.h"
+#include "objects/Player.h"
+#include "objects/UfoRules.h"
+
+namespace {
+
+using ufo_rules::kHitCentre;
+using ufo_rules::kUfoRadius;
+
+constexpr float kScreenLeft = 60.0f;    // the part of the world a ball is drawn in, on screen
+constexpr float kScreenRight = 960.0f;
+constexpr float kScreenTop = 100.0f;
+constexpr float kScreenBottom = 700.0f;
+constexpr float kJump = 40.0f;          // a ball moving farther in a frame was placed, not moved
+constexpr double kHitCost = 1.0e6;      // an expected hit outweighs any path
+constexpr double kMarginCost = 30.0;    // path pixels paid per pixel inside the margin
+constexpr double kGoalBonus = 1.0e5;
+
+// One enemy as the player saw it after a frame.
+struct Seen {
+  float x = 0;
+  float y = 0;
+  int radius = 0;
+  bool harmful = false;   // visible and able to hurt
+  bool onScreen = false;  // drawn on the screen
+};
+
+struct Sight {
+  int frame = -1;
+  std::vector<Seen> enemies;
+  WorldFrame balls;
+};
+
+// A ball just come into view, watched for a reaction delay against the spot the UFO stood on.
+struct Arrival {
+  int enemy = 0;
+  UfoState spot;
+  int until = 0;
+};
+
+// A spot the UFO stood on, watched until a ball crosses it or it has been safe long enough.
+struct Stand {
+  UfoState spot;
+  int safeBefore = 0;
+  int safeAfter = 0;
+};
+
+// Where the player expects a ball, moving as it last saw it move.
+struct Guess {
+  float x;
+  float y;
+  float vx;
+  float vy;
+  int radius;
+};
+
+class Human {
+ public:
+  explicit Human(const HumanOptions& options)
+      : options(options),
+        driver(options.dataDir, options.stage, options.seed, false),
+        random(options.seed * 2654435761u + 17u),
+        sights(static_cast<std::size_t>(std::max(options.reaction, options.window) + 2)) {}
+
+  HumanRun Play() {
+    if (!driver.Ok()) return run;
+    for (int frame = 1;; ++frame) {
+      const std::uint8_t input = model ? MoveInput(Slip(Choose(frame))) : std::uint8_t{0};
+      if (!driver.Step(input)) return run;
+      Game* game = driver.GetGame();
+      if (game == nullptr) return run;
+      if (!model && game->GetPlayer() != nullptr) Start(*game);
+      if (!model) continue;
+      Look(*game, frame);
+      if (game->GetFrameResult() == 1) return Finish(*game, frame, HumanRun::End::Cleared);
+      if (game->GetFrameResult() == -1) {
+        return Finish(*game, frame, game->GetRemaining() <= 0 ? HumanRun::End::OutOfTime : HumanRun::End::Hit);
+      }
+    }
+  }
+
+ private:
+  void Start(const Game& game) {
+    model = std::make_unique<UfoModel>(game);
+    field = std::make_unique<DistanceField>(game, *model, DistanceField::GoalsOf(*model));
+    run.shortestWindow = options.window;
+  }
+
+  HumanRun Finish(const Game& game, int frame, HumanRun::End end) {
+    run.end = end;
+    run.frames = frame;
+    if (end == HumanRun::End::Cleared && game.GetTimeLimit(options.stage) > 0) {
+      run.spareFrames = static_cast<int>(std::floor(game.GetRemaining() * 60));
+    }
+    return run;
+  }
+
+  Sight& SightAt(int frame) { return sights[static_cast<std::size_t>(frame) % sights.size()]; }
+  const Sight* SeenAt(int frame) const {
+    if (frame < 0) return nullptr;
+    const Sight& sight = sights[static_cast<std::size_t>(frame) % sights.size()];
+    return sight.frame == frame ? &sight : nullptr;
+  }
+
+  // After a frame: what there is to see, and the measures that need the true world.
+  void Look(const Game& game, int frame) {
+    const Player* player = game.GetPlayer();
+    const UfoState ufo{player->GetX(), player->GetY(), 0, 0};
+    if (const Sight* last = SeenAt(frame - 1)) run.closest = std::min(run.closest, last->balls.Clearance(ufo.x, ufo.y));
+    Sight& sight = SightAt(frame);
+    sight.frame = frame;
+    sight.enemies.assign(static_cast<std::size_t>(Game::kMaxEnemies), Seen{});
+    for (int i = 0; i < Game::kMaxEnemies; ++i) {
+      const Enemy* enemy = game.GetEnemy(i);
+      if (enemy == nullptr || enemy->IsVisible() != 1) continue;
+      Seen& seen = sight.enemies[static_cast<std::size_t>(i)];
+      seen.x = enemy->GetX();
+      seen.y = enemy->GetY();
+      seen.radius = enemy->GetRadius();
+      seen.harmful = ufo_rules::Harms(enemy->GetKind());
+      const float sx = seen.x - player->GetScrollX();
+      const float sy = seen.y - player->GetScrollY();
+      seen.onScreen = sx >= kScreenLeft && sx <= kScreenRight && sy >= kScreenTop && sy <= kScreenBottom;
+    }
+    sight.balls.ReadBalls(game);
+    blocks.ReadBlocks(game);
+    WatchArrivals(sight, frame, ufo);
+    if (game.GetTick() == 60) WatchStands(frame, ufo);
+  }
+
+  // A ball that was not on screen a frame ago and reaches the UFO's spot within
+  // the reaction delay gives no warning a player could act on.
+  void WatchArrivals(const Sight& sight, int frame, const UfoState& ufo) {
+    const Sight* before = SeenAt(frame - 1);
+    for (std::size_t i = 0; i < sight.enemies.size(); ++i) {
+      const Seen& now = sight.enemies[i];
+      if (!now.harmful || !now.onScreen || before == nullptr) continue;
+      const Seen& then = before->enemies[i];
+      if (!(then.harmful && then.onScreen)) arrivals.push_back({static_cast<int>(i), ufo, frame + options.reaction});
+    }
+    for (auto it = arrivals.begin(); it != arrivals.end();) {
+      const Seen& ball = sight.enemies[static_cast<std::size_t>(it->enemy)];
+      if (ball.harmful && ufo_rules::HitsBall(it->spot.x, it->spot.y, ball.x, ball.y, ball.radius)) {
+        ++run.unwarned;
+        it = arrivals.erase(it);
+      } else if (frame >= it->until) {
+        it = arrivals.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  // The shortest stretch of frames in which a spot the UFO stood on was safe to stand
+  // on, counting back from the frame it stood there and forward from it.
+  void WatchStands(int frame, const UfoState& ufo) {
+    Stand stand{ufo, 0, 0};
+    for (int back = 1; back <= options.window; ++back) {
+      const Sight* sight = SeenAt(frame - back);
+      if (sight == nullptr || sight->balls.HitsBall(ufo.x, ufo.y)) break;
+      ++stand.safeBefore;
+    }
+    stands.push_back(stand);
+    const Sight* now = SeenAt(frame);
+    for (auto it = stands.begin(); it != stands.end();) {
+      const bool crossed = now->balls.HitsBall(it->spot.x, it->spot.y);
+      if (!crossed) ++it->safeAfter;
+      const int stretch = it->safeBefore + it->safeAfter;
+      if (crossed || stretch >= options.window) {
+        run.shortestWindow = std::min(run.shortestWindow, std::min(stretch, options.window));
+        it = stands.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  // The balls as seen a reaction delay ago, with the motion seen then.
+  std::vector<Guess> Guesses(int frame, const UfoState& ufo, int& age) const {
+    std::vector<Guess> guesses;
+    const Sight* seen = nullptr;
+    for (int back = options.reaction; back >= 0 && seen == nullptr; --back) seen = SeenAt(frame - 1 - back);
+    if (seen == nullptr) return guesses;
+    age = frame - seen->frame;
+    const Sight* before = SeenAt(seen->frame - 1);
+    const float reachOut = static_cast<float>(4 * options.lookahead + 40 + options.margin);
+    for (std::size_t i = 0; i < seen->enemies.size(); ++i) {
+      const Seen& ball = seen->enemies[i];
+      if (!ball.harmful || !ball.onScreen) continue;
+      Guess guess{ball.x, ball.y, 0, 0, ball.radius};
+      if (before != nullptr && before->enemies[i].harmful) {
+        guess.vx = ball.x - before->enemies[i].x;
+        guess.vy = ball.y - before->enemies[i].y;
+        if (std::fabs(guess.vx) > kJump || std::fabs(guess.vy) > kJump) guess.vx = guess.vy = 0;
+      }
+      const float travel = (std::fabs(guess.vx) + std::fabs(guess.vy)) * static_cast<float>(age + options.lookahead);
+      if (std::fabs(ball.x - ufo.x) > reachOut + travel + ball.radius * 2 ||
+          std::fabs(ball.y - ufo.y) > reachOut + travel + ball.radius * 2) {
+        continue;
+      }
+      guesses.push_back(guess);
+    }
+    return guesses;
+  }
+
+  // Pixels between the UFO's hit circle and the nearest expected ball's, `ahead` frames on.
+  static double Room(const std::vector<Guess>& guesses, const UfoState& s, int ahead) {
+    double best = std::numeric_limits<double>::infinity();
+    for (const Guess& g : guesses) {
+      const float bx = g.x + g.vx * static_cast<float>(ahead);
+      const float by = g.y + g.vy * static_cast<float>(ahead);
+      double d2 = 0;
+      double reach = 0;
+      ufo_rules::BallGap(s.x, s.y, bx, by, g.radius, d2, reach);
+      best = std::min(best, std::sqrt(d2) - reach);
+    }
+    return best;
+  }
+
+  // The move that, held for the look-ahead, leaves the least path to the goal
+  // while keeping clear of where the balls are expected.
+  int Choose(int frame) {
+    const Player* player = driver.GetPlayer();
+    if (player == nullptr) return 0;
+    const UfoState now{player->GetX(), player->GetY(), 0, 0};
+    int age = 0;
+    const std::vector<Guess> guesses = Guesses(frame, now, age);
+    int best = 0;
+    double bestCost = std::numeric_limits<double>::infinity();
+    for (int move = 0; move < kMoveCount; ++move) {
+      const double cost = Cost(move, guesses, age);
+      if (cost < bestCost) {
+        bestCost = cost;
+        best = move;
+      }
+    }
+    return best;
+  }
+
+  double Cost(int move, const std::vector<Guess>& guesses, int age) const {
+    const Player* player = driver.GetPlayer();
+    UfoState s{player->GetX(), player->GetY(), 0, 31};
+    double penalty = 0;
+    for (int k = 0; k < options.lookahead; ++k) {
+      const UfoModel::Outcome outcome = model->Step(s, move, blocks);
+      if (outcome == UfoModel::Outcome::Hit) return kHitCost * (options.lookahead - k + 1);
+      const double room = Room(guesses, s, age + k);
+      if (room < 0) return kHitCost * (options.lookahead - k);
+      if (outcome == UfoModel::Outcome::Goal) return penalty - kGoalBonus;
+      penalty += kMarginCost * std::max(0.0, options.margin - room) / options.lookahead;
+    }
+    return penalty + field->At(s.x, s.y);
+  }
+
+  // Now and then the hand lands one direction off, or lets go.
+  int Slip(int move) {
+    if (move == 0 || std::uniform_real_distribution<double>(0, 1)(random) >= options.slip) return move;
+    // Moves 1..24 are eight directions of three speeds; the neighbour keeps the speed.
+    static constexpr int kTurnLeft[9] = {0, 5, 8, 7, 6, 3, 1, 2, 4};
+    static constexpr int kTurnRight[9] = {0, 6, 7, 5, 8, 1, 4, 3, 2};
+    const int direction = 1 + (move - 1) / 3;
+    const int speed = (move - 1) % 3;
+    const bool left = std::uniform_int_distribution<int>(0, 1)(random) == 0;
+    const int turned = left ? kTurnLeft[direction] : kTurnRight[direction];
+    return 1 + (turned - 1) * 3 + speed;
+  }
+
+  const HumanOptions& options;
+  GameDriver driver;
+  std::mt19937 random;
+  std::unique_ptr<UfoModel> model;
+  std::unique_ptr<DistanceField> field;
+  WorldFrame blocks;
+  std::vector<Sight> sights;
+  std::vector<Arrival> arrivals;
+  std::vector<Stand> stands;
+  HumanRun run;
+};
+
+}  // namespace
+
+HumanRun PlayLikeHuman(const HumanOptions& options) { return Human(options).Play(); }
+
+const char* EndName(HumanRun::End end) {
+  switch (end) {
+    case HumanRun::End::Cleared:
+      return "cleared";
+    case HumanRun::End::Hit:
+      return "hit";
+    case HumanRun::End::OutOfTime:
+      return "out of time";
+    case HumanRun::End::NotStarted:
+      break;
+  }
+  return "not started";
+}

@@ -1,0 +1,118 @@
+// The solver's UFO model against the real game, and the human-like player on
+// hand-made stages whose answer is known.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "GameDriver.h"
+#include "HumanPlayer.h"
+#include "UfoModel.h"
+#include "game/Game.h"
+#include "objects/Player.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kNoBlocks = "kind,col,row,speed,legs\n";
+constexpr const char* kNoBalls = "kind,x,y,speed,pattern,scale,delay,l0x,l0y,l1x,l1y,l2x,l2y,l3x,l3y,l4x,l4y\n";
+
+// Stage 1: an open field, the goal six cells right of the start. Stage 2: the
+// same with a ball falling onto the start cell while the UFO still waits there.
+// Stage 49: its black holes and nothing else, the goal in the far corner.
+class HandMadeStages : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dataDir = new fs::path(fs::temp_directory_path() / ("lumivane-human-test-" + std::to_string(::getpid())));
+    const fs::path info = *dataDir / "ステージ情報";
+    for (const char* sub : {"start", "goal", "enemy", "block"}) fs::create_directories(info / sub);
+    for (int stage : {1, 2}) {
+      Write(info / ("start/stage" + std::to_string(stage) + ".csv"), "col,row,kind\n2,10,1\n");
+      Write(info / ("goal/stage" + std::to_string(stage) + ".csv"), "col,row,link\n8,10,0\n");
+      Write(info / ("block/stage" + std::to_string(stage) + ".csv"), kNoBlocks);
+    }
+    Write(info / "enemy/stage1.csv", kNoBalls);
+    Write(info / "enemy/stage2.csv", std::string(kNoBalls) + "0,75,290,1,1,1,0,0,0,0,0,0,0,0,0,0,0\n");
+    Write(info / "start/stage49.csv", "col,row,kind\n20,20,1\n");
+    Write(info / "goal/stage49.csv", "col,row,link\n59,39,0\n");
+    Write(info / "block/stage49.csv", kNoBlocks);
+    Write(info / "enemy/stage49.csv", kNoBalls);
+    std::string limits;
+    for (int i = 0; i < 50; ++i) limits += "60\n";
+    Write(info / "time.csv", limits);
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(*dataDir);
+    delete dataDir;
+  }
+
+  static void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+  static HumanOptions Options(int stage) {
+    HumanOptions options;
+    options.dataDir = dataDir->string();
+    options.stage = stage;
+    return options;
+  }
+
+  static fs::path* dataDir;
+};
+
+fs::path* HandMadeStages::dataDir = nullptr;
+
+// Random moves held for a while, pulled about by the holes and pressed against
+// the field's edges: the model's glide lands where the game's UFO does, to the bit.
+TEST_F(HandMadeStages, TheSolversModelFliesAsTheGamesUfoOnTheHoleStage) {
+  GameDriver game(dataDir->string(), 49, 1, false);
+  ASSERT_TRUE(game.Ok());
+  std::mt19937 random(7);
+  std::unique_ptr<UfoModel> model;
+  int move = 0;
+  int compared = 0;
+  for (int frame = 1; frame <= 3000; ++frame) {
+    if (frame % 40 == 0) move = std::uniform_int_distribution<int>(0, kMoveCount - 1)(random);
+    const Player* before = game.GetPlayer();
+    UfoState expected{before ? before->GetX() : 0, before ? before->GetY() : 0, 0, 31};
+    ASSERT_TRUE(game.Step(MoveInput(move)));
+    const Game* running = game.GetGame();
+    ASSERT_NE(running, nullptr);
+    ASSERT_EQ(running->GetFrameResult(), 0) << "frame " << frame;
+    if (!model && running->GetPlayer() != nullptr) model = std::make_unique<UfoModel>(*running);
+    if (!model || before == nullptr || running->GetTick() != 60) continue;
+    model->Glide(expected, move);
+    ASSERT_EQ(expected.x, running->GetPlayer()->GetX()) << "frame " << frame << " move " << move;
+    ASSERT_EQ(expected.y, running->GetPlayer()->GetY()) << "frame " << frame << " move " << move;
+    ++compared;
+  }
+  EXPECT_GT(compared, 2500);
+}
+
+TEST_F(HandMadeStages, AStageThatNeedsNoReactionAlwaysClears) {
+  for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+    HumanOptions options = Options(1);
+    options.seed = seed;
+    options.slip = 0.3;
+    const HumanRun run = PlayLikeHuman(options);
+    EXPECT_EQ(run.end, HumanRun::End::Cleared) << "seed " << seed << ": " << EndName(run.end);
+    EXPECT_GT(run.spareFrames, 0);
+    EXPECT_EQ(run.unwarned, 0);
+  }
+}
+
+TEST_F(HandMadeStages, ABallOnTheStartBeforeTheReactionDelayAlwaysKills) {
+  for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+    HumanOptions options = Options(2);
+    options.seed = seed;
+    const HumanRun run = PlayLikeHuman(options);
+    EXPECT_EQ(run.end, HumanRun::End::Hit) << "seed " << seed << ": " << EndName(run.end);
+    EXPECT_LE(run.closest, 0.0);
+  }
+}
+
+}  // namespace
