@@ -1,9 +1,13 @@
 // Renders the play screen of one stage shortly after its start, offscreen, with the
 // game's own drawing code, and saves it as a PNG; the data baker cuts the play area
-// out of it for the stage screenshots.
+// out of it for the stage screenshots. With --field it renders the whole field of a
+// scrolling stage instead, one screen per scroll position (without the UFO), as
+// OUT/tile-SX-SY.png for the contact sheet (tools/bake/sheet.py) to put together.
 //
 //   lumivane_shot <data dir> <stage 1..50> <out.png>
+//   lumivane_shot --field <data dir> <stage 0..50> <out folder>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +19,8 @@
 #include "app/FreshRun.h"
 #include "app/Key.h"
 #include "game/Game.h"
+#include "objects/Player.h"
+#include "objects/UfoRules.h"
 #include "platform/Deterministic.h"
 #include "platform/Platform.h"
 #include "platform/PlatformMode.h"
@@ -53,7 +59,43 @@ class Scratch {
   fs::path folder;
 };
 
-int Render(int stage, const std::string& out) {
+// The play area's size on screen, and where the UFO's corner sits when the view scrolls.
+constexpr int kViewCols = 30;
+constexpr int kViewRows = 20;
+constexpr float kScrollAnchorX = 510.0f;
+constexpr float kScrollAnchorY = 400.0f;
+
+// Each screen of the field: the UFO is set where the view scrolls to the spot wanted
+// and hidden, the scroll handed to every object, and the screen saved.
+int RenderField(Game& game, const std::string& folder) {
+  Player* player = const_cast<Player*>(game.GetPlayer());
+  if (player == nullptr) return 1;
+  player->SetImage(nullptr);
+  const int rows = game.GetRows();
+  const int cols = game.GetCols();
+  const bool scrolls = rows > kViewRows;  // small stages never scroll
+  const int lastX = scrolls ? ufo_rules::kCell * (cols - kViewCols) : 0;
+  const int lastY = scrolls ? ufo_rules::kCell * (rows - kViewRows) : 0;
+  const int stepX = ufo_rules::kCell * kViewCols;
+  const int stepY = ufo_rules::kCell * kViewRows;
+  for (int sy = 0;; sy = std::min(sy + stepY, lastY)) {
+    for (int sx = 0;; sx = std::min(sx + stepX, lastX)) {
+      player->SetX(static_cast<float>(sx) + kScrollAnchorX);
+      player->SetY(static_cast<float>(sy) + kScrollAnchorY);
+      player->UpdateScroll();
+      game.ApplyScroll();
+      ClearDrawScreen();
+      game.Draw(0);
+      const std::string tile = folder + "/tile-" + std::to_string(sx) + "-" + std::to_string(sy) + ".png";
+      if (det::SaveScreenPng(tile.c_str()) != 0) return 1;
+      if (sx >= lastX) break;
+    }
+    if (sy >= lastY) break;
+  }
+  return 0;
+}
+
+int Render(int stage, const std::string& out, bool field) {
   StartFreshRun(static_cast<std::uint32_t>(1000 + stage));
   det::EnableOffscreenRendering(true);
   if (DxLib_Init() == -1) return 1;
@@ -86,31 +128,41 @@ int Render(int stage, const std::string& out) {
     game.Update();
     det::AdvanceClock(kFrameMs);
   }
-  ClearDrawScreen();
-  game.Draw(0);
-  const int saved = det::SaveScreenPng(out.c_str());
+  int failed = 0;
+  if (field) {
+    failed = RenderField(game, out);
+  } else {
+    ClearDrawScreen();
+    game.Draw(0);
+    failed = det::SaveScreenPng(out.c_str()) == 0 ? 0 : 1;
+  }
   DxLib_End();
-  return saved == 0 ? 0 : 1;
+  return failed;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: lumivane_shot <data dir> <stage 1..50> <out.png>\n");
+  const bool field = argc == 5 && std::string(argv[1]) == "--field";
+  if (argc != 4 && !field) {
+    std::fprintf(stderr,
+                 "usage: lumivane_shot <data dir> <stage 1..50> <out.png>\n"
+                 "       lumivane_shot --field <data dir> <stage 0..50> <out folder>\n");
     return 2;
   }
-  const int stage = std::atoi(argv[2]);
-  if (stage < 1 || stage > Game::kStageCount) {
-    std::fprintf(stderr, "lumivane_shot: stage must be 1..50\n");
+  char** args = argv + (field ? 1 : 0);
+  const int stage = std::atoi(args[2]);
+  if (stage < (field ? 0 : 1) || stage > Game::kStageCount) {
+    std::fprintf(stderr, "lumivane_shot: stage must be %s..50\n", field ? "0" : "1");
     return 2;
   }
   std::error_code ec;
-  const std::string out = fs::absolute(argv[3], ec).string();
-  Scratch scratch(argv[1], out);
+  const std::string out = fs::absolute(args[3], ec).string();
+  if (field) fs::create_directories(out, ec);
+  Scratch scratch(args[1], out);
   if (!scratch.ok || ec) {
     std::fprintf(stderr, "lumivane_shot: cannot prepare a scratch folder\n");
     return 1;
   }
-  return Render(stage, out);
+  return Render(stage, out, field);
 }
