@@ -29,6 +29,7 @@ constexpr float kJump = 40.0f;          // a ball moving farther in a frame was 
 constexpr double kHitCost = 1.0e6;      // an expected hit outweighs any path
 constexpr double kMarginCost = 30.0;    // path pixels paid per pixel inside the margin
 constexpr double kGoalBonus = 1.0e5;
+constexpr float kWallBerth = 4.0f;      // pixels kept from blocks, so one slip does not touch them
 
 // One enemy as the player saw it after a frame.
 struct Seen {
@@ -262,8 +263,14 @@ class Human {
       if (room < 0) return kHitCost * (options.lookahead - k);
       if (outcome == UfoModel::Outcome::Goal) return penalty - kGoalBonus;
       penalty += kMarginCost * std::max(0.0, options.margin - room) / options.lookahead;
+      if (NearWall(s)) penalty += kMarginCost * kWallBerth / options.lookahead;
     }
     return penalty + field->At(s.x, s.y);
+  }
+
+  bool NearWall(const UfoState& s) const {
+    return blocks.HitsBlock(s.x - kWallBerth, s.y) || blocks.HitsBlock(s.x + kWallBerth, s.y) ||
+           blocks.HitsBlock(s.x, s.y - kWallBerth) || blocks.HitsBlock(s.x, s.y + kWallBerth);
   }
 
   // Now and then the hand lands one direction off, or lets go.
