@@ -3,11 +3,20 @@
 #include <iconv.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <vector>
 
 namespace platform {
 
 namespace {
+
+constexpr char kDataPrefix[] = "data/";
+constexpr std::size_t kDataPrefixLength = sizeof kDataPrefix - 1;
+
+std::string& DataFolder() {
+  static std::string folder;
+  return folder;
+}
 
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
@@ -34,13 +43,23 @@ std::string ToCodePage932(const std::string& text) {
   return std::string(out.data(), out.size() - outLeft);
 }
 
+void SetDataFolder(const std::string& folder) { DataFolder() = folder; }
+
+std::string MapDataPath(const char* path) {
+  if (path == nullptr) return "";
+  const std::string& folder = DataFolder();
+  if (folder.empty() || std::strncmp(path, kDataPrefix, kDataPrefixLength) != 0) return path;
+  return folder + "/" + (path + kDataPrefixLength);
+}
+
 std::string ResolvePath(const char* path) {
   if (path == nullptr) return "";
-  std::string given(path);
-  if (Exists(given) || IsAscii(given)) return given;
-  std::string legacy = ToCodePage932(given);
-  if (!legacy.empty() && Exists(legacy)) return legacy;
-  return given;
+  std::string given = MapDataPath(path);
+  if (Exists(given) || IsAscii(path)) return given;
+  std::string legacy = ToCodePage932(path);
+  if (legacy.empty()) return given;
+  legacy = MapDataPath(legacy.c_str());
+  return Exists(legacy) ? legacy : given;
 }
 
 }  // namespace platform

@@ -7,7 +7,15 @@
 
 namespace platform {
 
-// The path to open: `path` itself when it exists, else its code page 932 form
+// Where names under "data/" are read from: `folder` takes the place of the
+// working folder's "data". Empty (the start) reads "data/" as given.
+void SetDataFolder(const std::string& folder);
+
+// The name as the file system sees it: "data/..." under the data folder set
+// above, anything else unchanged.
+std::string MapDataPath(const char* path);
+
+// The path to open: `path` (mapped as above) itself when it exists, else its code page 932 form
 // when that exists, else `path` unchanged (so the caller's open fails plainly).
 std::string ResolvePath(const char* path);
 

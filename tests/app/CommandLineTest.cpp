@@ -1,0 +1,76 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+CommandLine Parse(std::vector<const char*> words) {
+  words.insert(words.begin(), "lumivane");
+  return ParseCommandLine(static_cast<int>(words.size()), words.data());
+}
+
+struct Accepted {
+  std::vector<const char*> words;
+  bool help, version, verbose;
+  const char* dataFolder;
+  long frames;
+};
+
+TEST(CommandLineTest, AcceptsEveryOptionInEitherValueForm) {
+  const Accepted cases[] = {
+      {{}, false, false, false, "", 0},
+      {{"--help"}, true, false, false, "", 0},
+      {{"--version"}, false, true, false, "", 0},
+      {{"--verbose", "--data", "/opt/d"}, false, false, true, "/opt/d", 0},
+      {{"--data=rel/dir", "--frames", "300"}, false, false, false, "rel/dir", 300},
+      {{"--frames=1", "--data", "--odd"}, false, false, false, "--odd", 1},
+      {{"--data", "a", "--data", "b"}, false, false, false, "b", 0},
+  };
+  for (const Accepted& c : cases) {
+    const CommandLine line = Parse(c.words);
+    SCOPED_TRACE(c.words.empty() ? "(none)" : c.words.front());
+    EXPECT_EQ(line.error, "");
+    EXPECT_EQ(line.help, c.help);
+    EXPECT_EQ(line.version, c.version);
+    EXPECT_EQ(line.verbose, c.verbose);
+    EXPECT_EQ(line.dataFolder, c.dataFolder);
+    EXPECT_EQ(line.frames, c.frames);
+  }
+}
+
+TEST(CommandLineTest, RefusesBadLinesNamingTheFault) {
+  const std::pair<std::vector<const char*>, const char*> cases[] = {
+      {{"--fast"}, "unknown option '--fast'"},
+      {{"-h"}, "unknown option '-h'"},
+      {{"stage1"}, "unexpected argument 'stage1'"},
+      {{"--data"}, "option --data DIR needs a valid DIR"},
+      {{"--data="}, "option --data DIR needs a valid DIR"},
+      {{"--frames", "0"}, "option --frames N needs a valid N"},
+      {{"--frames", "-5"}, "option --frames N needs a valid N"},
+      {{"--frames", "12x"}, "option --frames N needs a valid N"},
+      {{"--frames", "99999999999999999999"}, "option --frames N needs a valid N"},
+      {{"--help=yes"}, "--help takes no value"},
+      {{"--verbose", "--bogus", "--help"}, "unknown option '--bogus'"},
+  };
+  for (const auto& [words, error] : cases) {
+    const CommandLine line = Parse(words);
+    EXPECT_EQ(line.error, error) << words.front();
+  }
+}
+
+TEST(CommandLineTest, HelpListsEveryOptionUnderTheUsageLine) {
+  const std::string usage = UsageLine();
+  EXPECT_EQ(usage.rfind("usage: lumivane ", 0), 0u);
+  const std::string help = HelpText();
+  EXPECT_EQ(help.rfind(usage + "\n", 0), 0u);
+  for (const char* name : {"--help", "--version", "--verbose", "--data DIR", "--frames N"}) {
+    EXPECT_NE(usage.find(name), std::string::npos) << name;
+    EXPECT_NE(help.find("\n  " + std::string(name)), std::string::npos) << name;
+  }
+  EXPECT_EQ(VersionText().rfind("lumivane ", 0), 0u);
+}
+
+}  // namespace
