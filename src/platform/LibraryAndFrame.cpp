@@ -4,7 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_mixer.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 
 #include "platform/Machine.h"
@@ -27,7 +30,31 @@ void OpenAudio(Machine& m) {
   m.audioOpen = true;
 }
 
+#ifndef LUMIVANE_APP_ID
+#define LUMIVANE_APP_ID "lumivane"
+#endif
+
+// Desktops group a window with its launcher entry by this class (X11) or id
+// (Wayland), so both carry the application id; a class set by the player wins.
+void NameTheWindowClass() {
+  setenv("SDL_VIDEO_X11_WMCLASS", LUMIVANE_APP_ID, 0);
+  setenv("SDL_VIDEO_WAYLAND_WMCLASS", LUMIVANE_APP_ID, 0);
+  SDL_SetHint(SDL_HINT_APP_NAME, "Lumivane");
+}
+
+// Pads SDL does not know: SDL itself reads the file named by
+// SDL_GAMECONTROLLERCONFIG_FILE; a "gamecontrollerdb.txt" in the working
+// (player's) folder is added after it, so its lines win.
+void AddControllerMappings() {
+  constexpr const char* kMappingFile = "gamecontrollerdb.txt";
+  if (access(kMappingFile, R_OK) != 0) return;
+  if (SDL_GameControllerAddMappingsFromFile(kMappingFile) < 0) {
+    std::fprintf(stderr, "cannot read %s: %s\n", kMappingFile, SDL_GetError());
+  }
+}
+
 int StartSdl(Machine& m) {
+  NameTheWindowClass();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
     return -1;
@@ -40,6 +67,7 @@ int StartSdl(Machine& m) {
     std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
     return -1;
   }
+  AddControllerMappings();
   m.input.OpenFirstController();
   return 0;
 }

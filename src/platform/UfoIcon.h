@@ -1,11 +1,16 @@
 #pragma once
-// The window icon, drawn in code: a small UFO.
+// The game's icon, drawn in code: a small UFO. The window shows it at 32 x 32;
+// the installed launcher icons are the same drawing at larger sizes.
 
 #include <SDL.h>
 
 namespace platform {
 
-// A new 32 x 32 surface the caller frees, or null.
-SDL_Surface* MakeUfoIcon();
+// The size the drawing is made for, pixel for pixel.
+constexpr int kUfoIconSize = 32;
+
+// A new `size` x `size` ARGB surface the caller frees, or null. Larger sizes
+// average several samples per pixel so the edges stay smooth.
+SDL_Surface* MakeUfoIcon(int size = kUfoIconSize);
 
 }  // namespace platform
