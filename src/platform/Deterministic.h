@@ -21,6 +21,7 @@ struct Call {
   std::vector<double> args;  // numeric arguments in call order (handles included)
   std::string file;          // picture or sound file behind the handle; "" when none
   int cell = -1;             // cell index of a LoadDivGraph cut, -1 for a whole picture
+  int rect[4] = {0, 0, 0, 0};  // the picture's rectangle in its file: x, y, width, height
   std::string text;          // printfDx text, or the path of a load call
   int bright[3] = {255, 255, 255};  // SetDrawBright in force when drawing
   int drawMode = 0;                 // SetDrawMode in force when drawing

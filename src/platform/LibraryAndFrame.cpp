@@ -14,6 +14,7 @@
 #include "platform/Platform.h"
 
 using platform::IsDeterministic;
+using platform::IsScripted;
 using platform::Machine;
 using platform::TheMachine;
 
@@ -60,7 +61,7 @@ int StartSdl(Machine& m) {
     return -1;
   }
   m.sdlStarted = true;
-  m.random.seed(static_cast<std::uint32_t>(SDL_GetPerformanceCounter()));
+  if (!IsScripted()) m.random.seed(static_cast<std::uint32_t>(SDL_GetPerformanceCounter()));
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   OpenAudio(m);
   if (!m.screen.OpenWindow(m.title, !m.windowed, m.width, m.height)) {
@@ -101,6 +102,10 @@ void Suspend(Machine& m) {
 void PumpEvents(Machine& m) {
   m.input.ForgetTaps();
   SDL_Event event;
+  if (IsScripted()) {  // the script holds the keys, and a lost focus must not stop the run
+    while (SDL_PollEvent(&event)) {}
+    return;
+  }
   while (!m.closed && SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) {
       m.closed = true;

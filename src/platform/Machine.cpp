@@ -13,6 +13,8 @@ Machine& TheMachine() {
 
 bool IsDeterministic() { return GetPlatformMode() == PlatformMode::Deterministic; }
 
+bool IsScripted() { return GetPlatformMode() != PlatformMode::Sdl; }
+
 namespace {
 
 bool Recording() { return IsDeterministic() && TheMachine().recording; }
@@ -45,6 +47,11 @@ void RecordPicture(const char* name, std::initializer_list<double> args, int han
   if (const Picture* picture = m.pictures.Find(handle)) {
     call.file = m.pictures.SourceOf(handle)->file;
     call.cell = picture->cell;
+    const SDL_Rect& rect = picture->rect;
+    call.rect[0] = rect.x;
+    call.rect[1] = rect.y;
+    call.rect[2] = rect.w;
+    call.rect[3] = rect.h;
   }
   for (int i = 0; i < 3; ++i) call.bright[i] = m.screen.bright[i];
   call.drawMode = m.screen.drawMode;

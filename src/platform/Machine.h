@@ -45,6 +45,8 @@ struct Machine {
 
 Machine& TheMachine();
 bool IsDeterministic();
+// Virtual clock, scripted input and seeded random numbers (both modes but the plain SDL one).
+bool IsScripted();
 
 // Closes every data file handle.
 void CloseDataFiles();

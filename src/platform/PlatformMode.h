@@ -4,6 +4,10 @@
 enum class PlatformMode {
   Sdl,            // a real window, sound and input
   Deterministic,  // no window or sound device; virtual clock; scripted input; calls recorded
+  // A real window, renderer and sound device, with the deterministic mode's
+  // virtual clock, scripted input and seeded random numbers: runs a replay
+  // exactly and unpaced through the real frame, for measuring it. No record.
+  SdlScripted,
 };
 
 void SetPlatformMode(PlatformMode mode);

@@ -10,6 +10,7 @@
 #include "platform/Platform.h"
 
 using platform::IsDeterministic;
+using platform::IsScripted;
 using platform::Machine;
 using platform::TheMachine;
 
@@ -49,7 +50,7 @@ int GetJoypadInputState(int inputType) {
 
 int GetNowCount() {
   Machine& m = TheMachine();
-  if (IsDeterministic() || !m.sdlStarted) return m.virtualClock;
+  if (IsScripted() || !m.sdlStarted) return m.virtualClock;
   return static_cast<int>(SDL_GetTicks() - m.suspendedMs);
 }
 
@@ -62,7 +63,7 @@ int GetRand(int max) {
 void SleepMs(int ms) {
   if (ms <= 0) return;
   Machine& m = TheMachine();
-  if (IsDeterministic() || !m.sdlStarted) {
+  if (IsScripted() || !m.sdlStarted) {
     m.virtualClock += ms;
   } else {
     SDL_Delay(static_cast<Uint32>(ms));

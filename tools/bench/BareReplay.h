@@ -1,0 +1,40 @@
+#pragma once
+// The drawing calls that the game made, replayed through bare SDL and nothing
+// else: the same pictures as textures, the same rectangles, positions, scales,
+// angles, brightness, filtering and blending, one window of the game's size.
+// The yardstick for what the game's own frame costs on top.
+
+#include <SDL.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Deterministic.h"
+
+class BareReplay {
+ public:
+  // `dataDir` stands for the "data" folder that the recorded paths start with.
+  explicit BareReplay(std::string dataDir) : dataDir(std::move(dataDir)) {}
+  ~BareReplay();
+  BareReplay(const BareReplay&) = delete;
+  BareReplay& operator=(const BareReplay&) = delete;
+
+  // Opens the window with the renderer that SDL_RENDER_DRIVER asks for.
+  bool Open(int width, int height);
+  // Decodes and uploads every picture the calls draw, ahead of the timing.
+  void Prepare(const std::vector<det::Call>& calls);
+  // Clears, draws and presents one recorded frame.
+  void DrawFrame(const std::vector<det::Call>& calls);
+
+ private:
+  SDL_Texture* TextureFor(const std::string& file);
+  void DrawPicture(const det::Call& call);
+  void DrawBox(const det::Call& call);
+
+  std::string dataDir;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::map<std::string, SDL_Texture*> textures;
+};
