@@ -33,6 +33,12 @@ done
 desktop-file-validate "$usr/share/applications/$APP_ID.desktop"
 appstreamcli validate --no-net "$usr/share/metainfo/$APP_ID.metainfo.xml"
 
+echo "--- screenshots drawn by the game"
+cmake --build "$BUILD" --target screenshots > "$SCRATCH/shots.log" || { cat "$SCRATCH/shots.log"; fail "no screenshots"; }
+for shot in title stage; do
+  file "$BUILD/dist/screenshots/$shot.png" | grep -q '1024 x 768' || fail "$shot.png is not 1024 x 768"
+done
+
 echo "--- first start from an unrelated folder, $FRAMES frames, no display"
 mkdir -p "$SCRATCH/elsewhere" "$SCRATCH/xdg"
 run() {
