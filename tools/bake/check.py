@@ -32,6 +32,7 @@ SHEETS = {
     "ステージ選択/数字.png": (47, 57, 10, 1),
     "ステージ選択/数字ハイライト.png": (65, 70, 10, 1),
     "スタッフロール/数字.png": (13, 20, 10, 1),
+    "エフェクト/爆発.png": (64, 64, 6, 1),
 }
 
 # Whole pictures whose size the screens fix.
@@ -51,7 +52,8 @@ OTHER_PICTURES = """設定/fps.png 設定/小数点.png 設定/光.png 設定/�
 キャラ/スタート/flash.png キャラ/クリア/1.png キャラ/クリア/2.png キャラ/クリア/3.png キャラ/クリア/4.png
 キャラ/クリア/5.png スタッフロール/タイトル.png スタッフロール/サークル.png スタッフロール/スタッフ.png
 スタッフロール/めざしてね.png スタッフロール/おめでとう.png スタッフロール/END.png スタッフロール/額縁.png
-スタッフロール/メモリー.png""".split()
+スタッフロール/メモリー.png メッセージ/クリア.png メッセージ/次へ.png メッセージ/エンディングへ.png
+エフェクト/帰還.png スタッフロール/enter.png メッセージ/フォーカス.png""".split()
 
 TABLES = ["ステージ選択/曲番号.csv", "ステージ選択/難易度.csv", "ステージ情報/time.csv"]
 SONGS = ["曲/title.ogg", "曲/select.ogg", "曲/hp.ogg", "曲/ed.ogg"]

@@ -31,6 +31,7 @@ def load_slot_y(k):
 SET_HIGHLIGHT = (68, 34)
 SET_CONFIRM = (85, 40)
 SET_CONFIRM_Y = 640
+SET_CONFIRM_INSET = 5  # the two buttons stand 2 pixels apart: each picture leaves a margin
 SET_STAR_X = 312
 
 
@@ -89,6 +90,14 @@ def pause_hl_y(c):
 
 
 CHAR = 80
+
+# play screen feedback: the clear banner and its prompts, the miss burst and the ring at home
+CLEAR_BANNER = (460, 84)
+CLEAR_PROMPT = (300, 38)
+BURST = 64
+BURST_CELLS = 6
+HOME_RING = 48
+FOCUS_MESSAGE = (520, 84)
 MASK = 120
 BIG_ENEMY = 120
 
@@ -97,9 +106,13 @@ SHOT_LARGE = (240, 160)
 ROLL_FRAME = (264, 214)
 ROLL_WINDOW = (12, 17)          # the screenshot's window inside the frame (top-left)
 ROLL_NUMBER_DY = 93             # number centre below the frame centre at scale 1
-ROLL_TITLE = (400, 150)
-ROLL_CIRCLE = (300, 76)
-ROLL_STAFF = (300, 260)
-ROLL_HEADING = (400, 84)
+# The credits are drawn at x 250 (title, heading) and 300 (circle, staff): these widths put
+# their middle on the screen's centre, where the closing pictures stand.
+ROLL_CENTRE_X = 512
+ROLL_TITLE = (2 * (ROLL_CENTRE_X - 250), 150)
+ROLL_CIRCLE = (2 * (ROLL_CENTRE_X - 300), 76)
+ROLL_STAFF = (2 * (ROLL_CENTRE_X - 300), 260)
+ROLL_HEADING = (2 * (ROLL_CENTRE_X - 250), 84)
 ROLL_CLOSING = (224, 200)
 ROLL_END = (124, 56)
+ROLL_PROMPT = (200, 40)

@@ -242,7 +242,7 @@ def settings_background():
     panel(img, (272, y - 14, 740, y + L.SET_CONFIRM[1] + 14), fill=(12, 18, 50, 235), edge=(80, 120, 220, 180))
     for v, opt in enumerate(("OK", "CANCEL")):
         x = L.settings_confirm_x(v) + L.SET_CONFIRM[0] / 2
-        gfx.glow_text(img, (x, y + L.SET_CONFIRM[1] / 2), opt, 20, (200, 210, 240), anchor="mm")
+        gfx.glow_text(img, (x, y + L.SET_CONFIRM[1] / 2), opt, confirm_px(opt), (200, 210, 240), anchor="mm")
     hint(img, "Up/Down: choose a row    Left/Right: change    Enter on OK: save    Esc: back")
     return jpg(img)
 
@@ -255,10 +255,18 @@ def settings_light():
     return glow
 
 
+def confirm_px(text):
+    """The two buttons lie side by side: both words in one size that keeps clear of the buttons' edges."""
+    return min(gfx.fit_px(t, L.SET_CONFIRM[0] - 2 * L.SET_CONFIRM_INSET - 12, 20) for t in ("OK", "CANCEL"))
+
+
 def confirm_button(text):
     w, h = L.SET_CONFIRM
-    img = gfx.rounded_panel(w, h, 9, (255, 211, 92, 70), (255, 235, 160, 255), 2)
-    gfx.glow_text(img, (w / 2, h / 2), text, 20, WHITE, glow=GOLD, anchor="mm", glow_radius=4)
+    inset = L.SET_CONFIRM_INSET
+    img = new(w, h)
+    img.alpha_composite(gfx.rounded_panel(w - 2 * inset, h, 9, (255, 211, 92, 70), (255, 235, 160, 255), 2),
+                        (inset, 0))
+    gfx.glow_text(img, (w / 2, h / 2), text, confirm_px(text), WHITE, glow=GOLD, anchor="mm", glow_radius=4)
     return img
 
 
@@ -291,6 +299,12 @@ def select_background():
     img = gfx.space(1024, 768, seed=41)
     header(img, (100, 70), "STAGE SELECT", 52)
     panel(img, (92, 182, 792, 742), radius=16, fill=(10, 14, 40, 170), edge=(70, 100, 200, 170))
+    line = new(1024, 768)
+    d = ImageDraw.Draw(line)
+    for i in range(4):
+        y = round((L.sel_y2(i) + 32 + L.DIFFICULTY[1] + L.sel_y1(i + 1) - 1) / 2)
+        d.line((120, y, 770, y), fill=(70, 100, 190, 110), width=1)
+    img.alpha_composite(line)
     for i in range(5):
         y1 = L.sel_y1(i)
         gfx.glow_text(img, (132, y1 + 24), "STAGE", 24, (150, 170, 225), anchor="lm")
@@ -366,17 +380,24 @@ def triangle():
 
 
 def stage_highlight():
+    """The chosen row's frame: a glowing top and sides that fade out downwards, with no
+    bottom edge, since the song and difficulty lines of the five rows sit a few pixels
+    higher from row to row and would cross a closed frame."""
     w, h = L.SEL_HIGHLIGHT
-    img = new(w, h)
-    arr = np.zeros((h, w, 4), np.uint8)
-    ys = np.linspace(-1, 1, h)[:, None]
+    arr = np.zeros((h, w, 4), np.float32)
+    ys = np.linspace(0, 1, h)[:, None]
     xs = np.linspace(0, 1, w)[None, :]
-    a = (1 - ys ** 8) * (0.28 - 0.18 * xs)
-    arr[..., 0], arr[..., 1], arr[..., 2] = (80, 200, 255)
-    arr[..., 3] = np.clip(a * 140, 0, 255).astype(np.uint8)
-    img = Image.fromarray(arr, "RGBA")
-    edge = gfx.rounded_panel(w, h, 14, (0, 0, 0, 0), (150, 240, 255, 255), 3, glow=CYAN)
-    img.alpha_composite(edge)
+    fade = np.clip((1 - ys) / 0.45, 0, 1) ** 1.5  # full over the top half, gone at the bottom
+    arr[..., :3] = (80, 200, 255)
+    arr[..., 3] = fade * (0.30 - 0.18 * xs) * 150
+    arr[:5, :, 3] = 0  # the fill stays inside the glowing edge
+    arr[:, :5, 3] = 0
+    arr[:, -5:, 3] = 0
+    img = Image.fromarray(arr.astype(np.uint8), "RGBA")
+    edge = gfx.rounded_panel(w, h + 40, 14, (0, 0, 0, 0), (150, 240, 255, 255), 3, glow=CYAN).crop((0, 0, w, h))
+    e = np.array(edge).astype(np.float32)
+    e[..., 3] *= fade[:, 0][:, None]
+    img.alpha_composite(Image.fromarray(e.astype(np.uint8), "RGBA"))
     return img
 
 
@@ -402,6 +423,7 @@ def play_area(w=900, h=600):
 def test_stage_frame():
     img = new(1024, 768)
     img.paste(play_area(), (60, 100))
+    panel(img, (44, 18, 980, 88), radius=14, fill=(8, 12, 34, 225), edge=(80, 120, 220, 200))
     header(img, (60, 52), "TEST STAGE", 44)
     gfx.glow_text(img, (964, 52), "Fly freely - press Esc to return to the title", 18, (190, 205, 240), anchor="rm",
                   bold=False)
@@ -497,6 +519,76 @@ def shooting_stars():
     return sheet
 
 
+# ---------------------------------------------------------------- play feedback
+
+def clear_banner():
+    w, h = L.CLEAR_BANNER
+    img = gfx.rounded_panel(w, h, 16, (12, 18, 52, 215), GOLD + (255,), 3, glow=(255, 190, 60))
+    gfx.glow_text(img, (w / 2, h / 2 + 1), "STAGE CLEAR", 50, WHITE, glow=(255, 180, 40), anchor="mm",
+                  glow_radius=7, glow_strength=2, stroke=2, stroke_colour=(90, 50, 0),
+                  gradient=((255, 255, 235), (255, 215, 90)))
+    return img
+
+
+def clear_prompt(text):
+    w, h = L.CLEAR_PROMPT
+    img = gfx.rounded_panel(w, h, 10, (12, 18, 52, 225), (120, 180, 255, 255), 2)
+    gfx.glow_text(img, (w / 2, h / 2), text, gfx.fit_px(text, w - 24, 22), WHITE, glow=CYAN, anchor="mm",
+                  glow_radius=3, glow_strength=1)
+    return img
+
+
+def focus_message():
+    """Shown by the platform over the dimmed frame while the window has no focus."""
+    w, h = L.FOCUS_MESSAGE
+    img = gfx.rounded_panel(w, h, 18, (12, 18, 52, 235), (120, 180, 255, 255), 3, glow=(80, 160, 255))
+    text = "Paused \u2014 click to continue"
+    gfx.glow_text(img, (w / 2, h / 2), text, gfx.fit_px(text, w - 40, 32), WHITE, glow=(60, 140, 255), anchor="mm",
+                  glow_radius=5, stroke=2, stroke_colour=(20, 30, 90))
+    return img
+
+
+def burst_cell(k):
+    """Cell k of the miss burst: a white-hot flash that opens into a red ring of sparks and fades."""
+    size, s = L.BURST, 4
+    t = k / (L.BURST_CELLS - 1)
+    fade = 1 - t ** 1.6
+    img = new(size, size)
+    if k < 3:
+        core = gfx.radial_glow(int(size * (0.95 - 0.25 * k)), (255, 250, 220), power=1.2, alpha=255 - 70 * k)
+        gfx.paste_centre(img, core, size / 2, size / 2)
+    big = new(size * s, size * s)
+    d = ImageDraw.Draw(big)
+    c = size * s / 2
+    r = (9 + 20 * t) * s
+    d.ellipse((c - r, c - r, c + r, c + r), outline=(255, 70, 50, int(255 * fade)), width=int((5 - 3 * t) * s))
+    for i in range(10):
+        a = 2 * math.pi * i / 10 + 0.3
+        r0, r1 = (8 + 20 * t) * s, (14 + 17 * t) * s
+        d.line((c + r0 * math.cos(a), c + r0 * math.sin(a), c + r1 * math.cos(a), c + r1 * math.sin(a)),
+               fill=(255, 225, 90, int(255 * fade)), width=int(3 * s))
+    img.alpha_composite(big.resize((size, size), Image.LANCZOS))
+    return img
+
+
+def burst_sheet():
+    sheet = new(L.BURST * L.BURST_CELLS, L.BURST)
+    for k in range(L.BURST_CELLS):
+        sheet.paste(burst_cell(k), (k * L.BURST, 0))
+    return sheet
+
+
+def home_ring():
+    size, s = L.HOME_RING, 4
+    big = new(size * s, size * s)
+    d = ImageDraw.Draw(big)
+    d.ellipse((3 * s, 3 * s, (size - 3) * s, (size - 3) * s), outline=(150, 255, 200, 255), width=3 * s)
+    img = big.resize((size, size), Image.LANCZOS)
+    glow = img.filter(ImageFilter.GaussianBlur(2))
+    glow.alpha_composite(img)
+    return glow
+
+
 # ---------------------------------------------------------------- stage objects
 
 def enemy_sheet():
@@ -531,7 +623,35 @@ def enemy_big():
 
 
 def ufo_player():
-    return ufo_drawing(16)
+    """The player's UFO filling its 16-pixel picture: a bold saucer with a big dome,
+    a dark outline against bright balls and a pale rim against the dark field."""
+    size, s = 16, 8
+    big = new(size * s, size * s)
+    d = ImageDraw.Draw(big)
+    # dome, saucer and lights, drawn inside a one-pixel border left for the outline
+    d.ellipse((4.2 * s, 1.4 * s, 11.8 * s, 9.6 * s), fill=(120, 235, 255, 255))
+    d.ellipse((5.4 * s, 2.6 * s, 7.6 * s, 4.6 * s), fill=(255, 255, 255, 230))
+    d.ellipse((1.2 * s, 6.4 * s, 14.8 * s, 13.2 * s), fill=(200, 212, 232, 255))
+    d.ellipse((2.4 * s, 6.8 * s, 13.6 * s, 9.6 * s), fill=(240, 246, 255, 255))
+    for i in range(4):
+        x = (3.9 + 2.75 * i) * s
+        d.ellipse((x - 0.9 * s, 9.9 * s, x + 0.9 * s, 11.7 * s), fill=(255, 205, 40, 255))
+    body = big.resize((size, size), Image.LANCZOS)
+    alpha = np.array(body)[..., 3].astype(np.float32)
+    # a dark outline one pixel wide all round the shape, and a pale glow beyond it where there is room
+    grown = np.array(Image.fromarray(alpha.astype(np.uint8)).filter(ImageFilter.MaxFilter(3))).astype(np.float32)
+    halo = np.array(Image.fromarray(grown.astype(np.uint8)).filter(ImageFilter.MaxFilter(3))).astype(np.float32)
+    out = np.zeros((size, size, 4), np.float32)
+    out[..., :3] = (150, 240, 255)
+    out[..., 3] = halo * 0.55
+    edge = np.clip(grown, 0, 255)[..., None] / 255.0
+    out[..., :3] = out[..., :3] * (1 - edge) + np.array((16, 24, 60)) * edge
+    out[..., 3] = np.maximum(out[..., 3], grown)
+    b = np.array(body).astype(np.float32)
+    a = b[..., 3:4] / 255.0
+    out[..., :3] = out[..., :3] * (1 - a) + b[..., :3] * a
+    out[..., 3] = np.maximum(out[..., 3], b[..., 3])
+    return Image.fromarray(np.clip(out, 0, 255).astype(np.uint8), "RGBA")
 
 
 def ufo_rival():
@@ -726,7 +846,7 @@ def roll_background():
 def roll_title():
     w, h = L.ROLL_TITLE
     img = new(w, h)
-    img.alpha_composite(logo(w, 110, 84), (0, 0))
+    img.alpha_composite(logo(400, 110, 84), ((w - 400) // 2, 0))
     gfx.glow_text(img, (w / 2, 128), "Thank you for playing!", 24, (230, 240, 255), glow=(60, 120, 255), anchor="mm")
     return img
 
@@ -781,6 +901,14 @@ def roll_end():
     w, h = L.ROLL_END
     img = new(w, h)
     header(img, (w / 2, h / 2), "END", 44, anchor="mm")
+    return img
+
+
+def roll_prompt():
+    w, h = L.ROLL_PROMPT
+    img = gfx.rounded_panel(w, h, 10, (12, 18, 52, 215), (120, 180, 255, 255), 2)
+    gfx.glow_text(img, (w / 2, h / 2), "Enter: title", 22, WHITE, glow=CYAN, anchor="mm", glow_radius=3,
+                  glow_strength=1)
     return img
 
 
@@ -852,6 +980,12 @@ PICTURES = {
     "メッセージ/中断.png": pause_panel,
     "メッセージ/ハイライト.png": pause_highlights,
     "メッセージ/カーソル.png": pause_cursor,
+    "メッセージ/クリア.png": clear_banner,
+    "メッセージ/次へ.png": lambda: clear_prompt("Enter: next stage"),
+    "メッセージ/エンディングへ.png": lambda: clear_prompt("Enter: staff roll"),
+    "メッセージ/フォーカス.png": focus_message,
+    "エフェクト/爆発.png": burst_sheet,
+    "エフェクト/帰還.png": home_ring,
     "ボール/UFO.png": ufo_player,
     "ボール/UFO2.png": ufo_rival,
     "ボール/enemy.png": enemy_sheet,
@@ -880,6 +1014,7 @@ PICTURES = {
     "スタッフロール/おめでとう.png": lambda: roll_closing(
         [("CONGRATULATIONS!", 22), ("All 50 stages cleared.", 17), ("You are a true pilot!", 16)], GOLD, "cheer"),
     "スタッフロール/END.png": roll_end,
+    "スタッフロール/enter.png": roll_prompt,
     "スタッフロール/額縁.png": roll_frame,
     "スタッフロール/数字.png": roll_digits,
 }
