@@ -13,6 +13,8 @@ namespace {
 constexpr int kEnterFrom = 10800;    // Enter ends the roll after this frame
 constexpr int kClosingFrom = 10700;  // the closing pictures show after this frame
 constexpr int kMaxBright = 155;      // the background never goes brighter
+constexpr int kPromptX = 640;        // "Enter: title" beside the END picture
+constexpr int kPromptY = 722;
 
 void ReleaseGraph(int& handle) {
   if (handle > 0) DeleteGraph(handle);
@@ -57,6 +59,7 @@ int Ending::LoadResources() {
   if (SaveFileReader::Read(saveSlot, stageClears) != 0) printfDx("read error\n");
   allCleared =
       std::all_of(std::begin(stageClears), std::end(stageClears), [](int c) { return c == 1; }) ? 1 : 0;
+  enterPrompt = LoadGraph("data/スタッフロール/enter.png", 0);
   return 0;
 }
 
@@ -87,6 +90,7 @@ int Ending::Draw() {
     DrawGraph(400, 340, allCleared == 1 ? congratulation : encouragement, TRUE);
     DrawGraph(450, 710, endImage, TRUE);
   }
+  if (frame > kEnterFrom) DrawGraph(kPromptX, kPromptY, enterPrompt, TRUE);
   return 0;
 }
 
@@ -152,6 +156,7 @@ void Ending::ReleaseResources() {
   ReleaseGraph(endImage);
   ReleaseGraph(pictureFrame);
   ReleaseGraph(memoryHeading);
+  ReleaseGraph(enterPrompt);
   for (int& handle : screenshots) ReleaseGraph(handle);
   for (int& handle : digits) ReleaseGraph(handle);
   if (song > 0) DeleteSoundMem(song);

@@ -52,6 +52,7 @@ class Ending {
   int endImage = -1;
   int pictureFrame = -1;
   int memoryHeading = -1;
+  int enterPrompt = -1;  // "Enter: title", shown once Enter ends the roll
   int screenshots[kStageCount];
   int digits[10];
   int song = -1;

@@ -50,6 +50,19 @@ TEST_F(EndingTest, EnterEndsTheRollFromFrame10801Only) {
   EXPECT_EQ(det::LiveSoundCount(), sounds - 1);
 }
 
+TEST_F(EndingTest, EnterPromptShowsFromTheFrameEnterWorks) {
+  auto ending = Build(0);
+  for (int f = 1; f < 10800; f++) ending->Update();
+  RunFrame(*ending);
+  EXPECT_EQ(ending->GetFrame(), 10800);
+  EXPECT_TRUE(DrawsOf("DrawGraph", "enter.png").empty());
+  RunFrame(*ending);
+  const auto prompt = DrawsOf("DrawGraph", "enter.png");
+  ASSERT_EQ(prompt.size(), 1u);
+  // over the closing pictures, drawn last
+  EXPECT_EQ(det::Calls().back().file, prompt[0].file);
+}
+
 TEST_F(EndingTest, ClearsOfTheSlotChooseScreenshotsAndTheClosingPicture) {
   struct Case {
     const char* name;

@@ -93,7 +93,8 @@ class ScreenFixture : public ScratchTest {
                           "data/スタッフロール/END.png",
                           "data/スタッフロール/額縁.png",
                           "data/スタッフロール/メモリー.png",
-                          "data/スタッフロール/数字.png"}) {
+                          "data/スタッフロール/数字.png",
+                          "data/スタッフロール/enter.png"}) {
       WritePicture(p);
     }
     for (int n = 1; n <= 50; n++) {
