@@ -73,6 +73,15 @@ int StartSdl(Machine& m) {
   return 0;
 }
 
+// The veil over the shown frame; over black when the window must be drawn again.
+void ShowVeil(Machine& m, bool again) {
+  SDL_Renderer* renderer = m.screen.Renderer();
+  if (renderer == nullptr) return;
+  if (again) m.screen.Clear();
+  m.veil.Draw(renderer, m.width, m.height);
+  SDL_RenderPresent(renderer);
+}
+
 // Focus lost: no frames, no sound and no clock until the window has it back.
 void Suspend(Machine& m) {
   Uint32 start = SDL_GetTicks();
@@ -88,6 +97,7 @@ void Suspend(Machine& m) {
       break;
     }
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) break;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) ShowVeil(m, true);
     if (event.type == SDL_CONTROLLERDEVICEADDED || event.type == SDL_CONTROLLERDEVICEREMOVED) {
       m.input.HandleEvent(event);
     }
@@ -110,7 +120,9 @@ void PumpEvents(Machine& m) {
     if (event.type == SDL_QUIT) {
       m.closed = true;
     } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-      Suspend(m);
+      m.focusLost = true;  // this frame runs and is shown under the veil, then the game waits
+    } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+      m.focusLost = false;
     } else if (m.input.HandleEvent(event) == platform::Input::Action::ToggleFullScreen) {
       m.windowed = !m.windowed;
       m.screen.SetFullScreen(!m.windowed);
@@ -140,6 +152,7 @@ int DxLib_End() {
   m.sounds.Clear();
   platform::CloseDataFiles();
   m.console.CloseFont();
+  m.veil.Close();
   m.input.CloseController();
   m.screen.Close();
   if (m.audioOpen) {
@@ -201,6 +214,12 @@ int ScreenFlip() {
   Machine& m = TheMachine();
   platform::Record("ScreenFlip", {});
   if (!IsDeterministic()) m.console.Draw(m.screen.Renderer());
+  if (m.focusLost && !IsDeterministic()) {
+    m.focusLost = false;
+    ShowVeil(m, false);
+    Suspend(m);
+    return 0;
+  }
   m.screen.Present();
   return 0;
 }

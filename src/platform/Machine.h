@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/DebugConsole.h"
+#include "platform/FocusVeil.h"
 #include "platform/Input.h"
 #include "platform/Pictures.h"
 #include "platform/Recorder.h"
@@ -24,6 +25,7 @@ struct Machine {
   Sounds sounds;
   Input input;
   DebugConsole console;
+  FocusVeil veil;
   Recorder recorder;
   std::vector<std::FILE*> dataFiles;  // FileRead handles, index + 1
   std::mt19937 random{1};
@@ -37,6 +39,7 @@ struct Machine {
   bool closed = false;
   bool sdlStarted = false;
   bool audioOpen = false;
+  bool focusLost = false;  // the game waits after this frame is shown
   bool offscreenWanted = false;
   bool recording = true;
   int virtualClock = 0;

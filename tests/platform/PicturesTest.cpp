@@ -1,5 +1,9 @@
 #include "TempFolder.h"
 
+#include <filesystem>
+
+#include "platform/Machine.h"
+
 using PicturesTest = TempFolderTest;
 
 TEST_F(PicturesTest, DivGraphCutsRowMajorAndDrawsAreRecordedWithFileAndCell) {
@@ -124,4 +128,17 @@ TEST_F(OffscreenTest, BrightnessDarkensLaterDrawsAndBoxesAreFilled) {
   GetGraphSize(shot, &w, &h);
   EXPECT_EQ(w, 1024);
   EXPECT_EQ(h, 768);
+}
+
+TEST_F(OffscreenTest, FocusVeilDimsTheFrameAndCentresItsMessage) {
+  std::filesystem::create_directories("data/メッセージ");
+  ASSERT_EQ(det::WriteTestPicture(platform::FocusVeil::kMessagePicture, 20, 10), 0);
+  DrawBox(0, 0, 1024, 768, GetColor(255, 255, 255), TRUE);
+  platform::TheMachine().veil.Draw(platform::TheMachine().screen.Renderer(), 1024, 768);
+  const unsigned dimmed = 255 - platform::FocusVeil::kVeilAlpha;
+  EXPECT_NEAR(det::ScreenPixel(5, 5) & 0xFF, dimmed, 2);
+  EXPECT_NEAR(det::ScreenPixel(1000, 700) >> 16, dimmed, 2);
+  EXPECT_EQ(det::ScreenPixel(512 - 10 + 2, 384), kLeftColour);
+  EXPECT_EQ(det::ScreenPixel(512 + 10 - 2, 384), kRightColour);
+  platform::TheMachine().veil.Close();
 }
