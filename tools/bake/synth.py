@@ -17,6 +17,10 @@ import re
 import numpy as np
 
 RATE = 32000
+# Peak levels with headroom: a song at its loudest plus the loudest effect stays
+# below full scale in the mixer, which adds both at full volume.
+SONG_PEAK = 0.5
+EFFECT_PEAK = 0.44
 
 NOTE_STEPS = {"c": 0, "d": 2, "e": 4, "f": 5, "g": 7, "a": 9, "b": 11}
 CHORD_SHAPES = {
@@ -525,12 +529,19 @@ def render_song(song, seed=1):
             mix[-nf:] *= np.linspace(1, 0, nf) ** 2
     mix = np.tanh(mix * 1.1) / math.tanh(1.1)
     peak = float(np.max(np.abs(mix))) or 1.0
-    return (mix * (0.89 / peak)).astype(np.float32)
+    return (mix * (SONG_PEAK / peak)).astype(np.float32)
 
 
 # ---------------------------------------------------------------- effects
 
 def effect(name):
+    """A sound effect, its peak brought down to the effects' level when louder."""
+    samples = effect_voice(name)
+    peak = float(np.max(np.abs(samples))) or 1.0
+    return (samples * min(1.0, EFFECT_PEAK / peak)).astype(np.float32)
+
+
+def effect_voice(name):
     rng = np.random.default_rng(7)
     if name == "cursor":
         n = int(0.07 * RATE)
