@@ -71,6 +71,7 @@ int Game::LoadResources() {
   if (read < 0) printfDx("read error\n");
   for (int i = 0; i < kStageCount; ++i) timeLimits[i] = static_cast<float>(limits[i]);
   black = GetColor(0, 0, 0);
+  if (stage != 0) feedback.Load();
   return 0;
 }
 
@@ -95,6 +96,7 @@ int Game::ReleaseResources() {
   Release(startImages);
   Release(clearImages);
   Release(flashImage);
+  feedback.Release();
   DeleteSoundMem(failSound);
   failSound = -1;
   DeleteSoundMem(music);

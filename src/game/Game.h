@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "game/PlayFeedback.h"
+
 class Key;
 class Stage;
 class Player;
@@ -16,6 +18,8 @@ class Game {
  public:
   static constexpr int kMaxEnemies = 700;
   static constexpr int kStageCount = 50;
+  // Frames of a clear before Enter leads on.
+  static constexpr int kClearWait = 100;
 
   explicit Game(int stage);
 
@@ -76,6 +80,8 @@ class Game {
   int GetSaveSlot() const { return saveSlot; }
   int IsMusicStarted() const { return musicStarted; }
   float GetTimeLimit(int stageNumber) const;
+  // For pictures of a stage (screenshots): stage 47 drawn lit, without its spotlight.
+  void ShowWholeField(bool on) { wholeField = on; }
 
  private:
   // ---- stage building and release
@@ -128,6 +134,7 @@ class Game {
   int DrawCharacter();
   int DrawStartCharacter(int x, int y);
   int DrawClearCharacter(int x, int y);
+  int DrawFeedback();
 
   int nextScene = 3;
   int nextKind = 0;
@@ -213,4 +220,7 @@ class Game {
   // Picture of block or enemy kinds that have none; stays -1.
   int noImage = -1;
   int frameResult = 0;
+  // The clear banner and the miss burst, drawn over the finished frame.
+  PlayFeedback feedback;
+  bool wholeField = false;
 };

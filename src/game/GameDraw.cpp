@@ -39,9 +39,10 @@ int Game::Draw(int paused) {
   if (player) player->Draw();
   DrawEnemies();
   DrawBlocks();
-  if (stage == 47) DrawSpotlight();
+  if (stage == 47 && !wholeField) DrawSpotlight();
   if (paused >= 1) DrawPausePanel();
   DrawCharacter();
+  if (paused == 0) DrawFeedback();
   return 0;
 }
 
@@ -237,4 +238,19 @@ int Game::DrawClearCharacter(int x, int y) {
     raise = 30;
   }
   return DrawRotaGraph(x, y - raise, 1, 0, image, TRUE);
+}
+
+int Game::DrawFeedback() {
+  if (player == nullptr) return 0;
+  PlayFeedback::View view;
+  view.stage = stage;
+  view.scrollX = player->GetScrollX();
+  view.scrollY = player->GetScrollY();
+  view.ufoX = player->GetX();
+  view.ufoY = player->GetY();
+  view.result = result;
+  view.enterLeadsOn = clearFrames >= kClearWait;
+  view.tick = tick;
+  feedback.Draw(view);
+  return 0;
 }

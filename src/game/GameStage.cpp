@@ -41,6 +41,7 @@ int Game::StartStage() {
   clearFrames = 0;
   updateFrame = 0;
   tick = 0;
+  feedback.Forget();
   for (int i = 0; i < 5; ++i) {
     starX[i] = 60;
     starY[i] = 100;

@@ -15,7 +15,6 @@ namespace {
 constexpr int kStartFrames = 70;
 constexpr int kClockStartFrame = 69;
 constexpr int kFrameCap = 100000;
-constexpr int kClearWait = 100;
 constexpr int kWindowHalf = 40;  // columns handled on each side of the UFO on stage 50
 
 // Blocks that leave the grid at a fixed play frame; kind -1 takes every block.
@@ -194,6 +193,7 @@ int Game::CheckRival() {
 // moved: on stage 50 the blocks around the spot of the miss go back.
 int Game::Retry(int first, int end) {
   if (EffectsOn()) PlaySoundMem(failSound, DX_PLAYTYPE_BACK, TRUE);
+  feedback.NoteMiss(player->GetX(), player->GetY());
   if (stage == 47) {
     const int r = GetRand(8);
     player->SetHome(static_cast<float>(stageData->GetStartX(r)),

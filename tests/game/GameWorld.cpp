@@ -65,7 +65,9 @@ void GameWorld::AllPictures() {
       {"data/背景/マスク2.png", 120, 120},      {"data/背景/マスク3.png", 120, 120},
       {"data/背景/ブラックホール.png", 50, 50}, {"data/背景/ホワイトホール.png", 50, 50},
       {"data/ボール/UFO2.png", 20, 20},         {"data/ボール/enemy_big.png", 60, 60},
-      {"data/ボール/enemy10.png", 20, 20},
+      {"data/ボール/enemy10.png", 20, 20},       {"data/メッセージ/クリア.png", 460, 84},
+      {"data/メッセージ/次へ.png", 300, 38},     {"data/メッセージ/エンディングへ.png", 300, 38},
+      {"data/エフェクト/爆発.png", 384, 64},     {"data/エフェクト/帰還.png", 48, 48},
   };
   for (const auto& p : pictures) FakePicture(p.path, p.width, p.height);
   Sound("data/効果音/out.mp3");

@@ -110,6 +110,7 @@ int Render(int stage, const std::string& out, bool field) {
 
   Game game(stage);
   game.SetKey(&key);
+  game.ShowWholeField(true);  // a memory of the dark stage shows it lit
   game.LoadResources();
   game.StartStage();
   game.SetSaveSlot(0);
