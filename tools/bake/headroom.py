@@ -6,7 +6,9 @@ scale.
     headroom.py DATA_DIR
 
 Each effect is laid over each song every 50 ms and at the one place where the
-two peaks meet; samples at full scale are counted and must be none.
+two peaks meet; samples at full scale are counted and must be none. The song's
+peak and the effect's peak must also add up to less than full scale, so no
+placement at all can clip, with room for the mixer's resampling.
 """
 import os
 import subprocess
@@ -17,6 +19,7 @@ import wave
 import numpy as np
 
 FULL_SCALE = 32767
+LOUDEST_SUM = 0.97  # of full scale: what the two peaks may add up to at most
 STRIDE_S = 0.05
 SONGS_DIR = "曲"
 EFFECTS = ["効果音/botan.mp3", "効果音/botan2.mp3", "効果音/out.mp3"]
@@ -79,6 +82,9 @@ def main():
                 clipped += count
     print("headroom: %d songs x %d effects, %d samples at full scale; loudest song and effect peaks add up to "
           "%.1f dBFS" % (len(songs), len(effects), clipped, 20 * np.log10(worst)))
+    if worst >= LOUDEST_SUM:
+        print("headroom: a song's peak and an effect's peak add up to full scale or more")
+        return 1
     return 1 if clipped else 0
 
 

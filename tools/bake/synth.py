@@ -19,8 +19,8 @@ import numpy as np
 RATE = 32000
 # Peak levels with headroom: a song at its loudest plus the loudest effect stays
 # below full scale in the mixer, which adds both at full volume.
-SONG_PEAK = 0.5
-EFFECT_PEAK = 0.44
+SONG_PEAK = 0.45
+EFFECT_PEAK = 0.4
 
 NOTE_STEPS = {"c": 0, "d": 2, "e": 4, "f": 5, "g": 7, "a": 9, "b": 11}
 CHORD_SHAPES = {
