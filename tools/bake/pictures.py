@@ -299,12 +299,6 @@ def select_background():
     img = gfx.space(1024, 768, seed=41)
     header(img, (100, 70), "STAGE SELECT", 52)
     panel(img, (92, 182, 792, 742), radius=16, fill=(10, 14, 40, 170), edge=(70, 100, 200, 170))
-    line = new(1024, 768)
-    d = ImageDraw.Draw(line)
-    for i in range(4):
-        y = round((L.sel_y2(i) + 32 + L.DIFFICULTY[1] + L.sel_y1(i + 1) - 1) / 2)
-        d.line((120, y, 770, y), fill=(70, 100, 190, 110), width=1)
-    img.alpha_composite(line)
     for i in range(5):
         y1 = L.sel_y1(i)
         gfx.glow_text(img, (132, y1 + 24), "STAGE", 24, (150, 170, 225), anchor="lm")
