@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/FilePath.h"
 #include "platform/ImageSize.h"
 
@@ -16,6 +19,38 @@ bool Decode(PictureSource& source) {
   if (source.surface != nullptr) return true;
   source.surface = IMG_Load(source.opened.c_str());
   return source.surface != nullptr;
+}
+
+// Whether every pixel of the decoded picture has full alpha.
+bool IsOpaque(SDL_Surface* surface) {
+  if (surface->format->Amask == 0) return !SDL_HasColorKey(surface);
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+  bool opaque = true;
+  for (int y = 0; y < surface->h && opaque; ++y) {
+    const Uint8* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    for (int x = 0; x < surface->w && opaque; ++x) {
+      Uint32 pixel = 0;
+      std::memcpy(&pixel, row + x * surface->format->BytesPerPixel, surface->format->BytesPerPixel);
+      opaque = (pixel & surface->format->Amask) == surface->format->Amask;
+    }
+  }
+  if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  return opaque;
+}
+
+
+// A copy of the picture, in its own pixel format, mirrored left-right.
+SDL_Surface* Mirror(SDL_Surface* surface) {
+  SDL_Surface* mirrored = SDL_DuplicateSurface(surface);
+  if (mirrored == nullptr) return nullptr;
+  const int bytes = mirrored->format->BytesPerPixel;
+  for (int y = 0; y < mirrored->h; ++y) {
+    Uint8* row = static_cast<Uint8*>(mirrored->pixels) + y * mirrored->pitch;
+    for (int left = 0, right = mirrored->w - 1; left < right; ++left, --right) {
+      std::swap_ranges(row + left * bytes, row + (left + 1) * bytes, row + right * bytes);
+    }
+  }
+  return mirrored;
 }
 
 }  // namespace
@@ -96,12 +131,18 @@ int Pictures::Delete(int handle) {
   return 0;
 }
 
+void Pictures::DestroyTextures(PictureSource& source) {
+  if (source.texture != nullptr) SDL_DestroyTexture(source.texture);
+  if (source.mirrored != nullptr) SDL_DestroyTexture(source.mirrored);
+  source.texture = nullptr;
+  source.mirrored = nullptr;
+  source.textureOwner = nullptr;
+}
+
 void Pictures::Release(int source) {
   PictureSource& s = sources[source];
-  if (s.texture != nullptr) SDL_DestroyTexture(s.texture);
+  DestroyTextures(s);
   if (s.surface != nullptr) SDL_FreeSurface(s.surface);
-  s.texture = nullptr;
-  s.textureOwner = nullptr;
   s.surface = nullptr;
 }
 
@@ -122,9 +163,9 @@ SDL_Texture* Pictures::Texture(int handle, SDL_Renderer* renderer) {
   if (picture == nullptr || renderer == nullptr) return nullptr;
   PictureSource& source = sources[picture->source];
   if (source.texture != nullptr && source.textureOwner == renderer) return source.texture;
-  if (source.texture != nullptr) SDL_DestroyTexture(source.texture);
-  source.texture = nullptr;
+  DestroyTextures(source);
   if (!Decode(source)) return nullptr;
+  source.opaque = IsOpaque(source.surface);
   source.texture = SDL_CreateTextureFromSurface(renderer, source.surface);
   source.textureOwner = renderer;
   // The pixels live on in the texture; a new renderer decodes the file again.
@@ -133,12 +174,22 @@ SDL_Texture* Pictures::Texture(int handle, SDL_Renderer* renderer) {
   return source.texture;
 }
 
-void Pictures::DropTextures() {
-  for (PictureSource& source : sources) {
-    if (source.texture != nullptr) SDL_DestroyTexture(source.texture);
-    source.texture = nullptr;
-    source.textureOwner = nullptr;
+SDL_Texture* Pictures::MirroredTexture(int handle, SDL_Renderer* renderer) {
+  if (Texture(handle, renderer) == nullptr) return nullptr;
+  PictureSource& source = sources[Find(handle)->source];
+  if (source.mirrored != nullptr) return source.mirrored;
+  if (!Decode(source)) return nullptr;
+  if (SDL_Surface* mirrored = Mirror(source.surface)) {
+    source.mirrored = SDL_CreateTextureFromSurface(renderer, mirrored);
+    SDL_FreeSurface(mirrored);
   }
+  SDL_FreeSurface(source.surface);
+  source.surface = nullptr;
+  return source.mirrored;
+}
+
+void Pictures::DropTextures() {
+  for (PictureSource& source : sources) DestroyTextures(source);
 }
 
 void Pictures::Clear() {

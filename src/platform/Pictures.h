@@ -16,7 +16,9 @@ struct PictureSource {
   int height = 0;
   SDL_Surface* surface = nullptr;  // decoded pixels until they become a texture
   SDL_Texture* texture = nullptr;
+  SDL_Texture* mirrored = nullptr;  // the left-right mirror image, made on first need
   SDL_Renderer* textureOwner = nullptr;
+  bool opaque = false;  // every pixel fully opaque: drawn as a copy, without blending
   int users = 0;
 };
 
@@ -45,6 +47,9 @@ class Pictures {
   const PictureSource* SourceOf(int handle) const;
   // The texture to draw `handle` with on `renderer`, decoding the file when needed.
   SDL_Texture* Texture(int handle, SDL_Renderer* renderer);
+  // The same, mirrored left-right (the picture's rectangle mirrors with it),
+  // for renderers that mirror slowly while drawing.
+  SDL_Texture* MirroredTexture(int handle, SDL_Renderer* renderer);
 
   void DropTextures();
   void Clear();
@@ -54,6 +59,7 @@ class Pictures {
   int OpenSource(const char* path, bool decode);
   int AddPicture(int source, SDL_Rect rect, int cell);
   void Release(int source);
+  static void DestroyTextures(PictureSource& source);
 
   std::vector<PictureSource> sources;
   std::vector<Picture> pictures;

@@ -22,15 +22,27 @@ void Draw(int handle, SDL_FRect target, double degrees, bool mirror, int transpa
   if (!m.screen.IsOpen()) return;
   const platform::Picture* picture = m.pictures.Find(handle);
   if (picture == nullptr) return;
-  SDL_Texture* texture = m.pictures.Texture(handle, m.screen.Renderer());
-  m.screen.DrawTexture(texture, picture->rect, target, degrees, mirror, transparent != FALSE);
+  SDL_Texture* texture = m.pictures.Texture(handle, m.screen.TextureOwner());
+  const platform::PictureSource& source = *m.pictures.SourceOf(handle);
+  SDL_Rect rect = picture->rect;
+  const bool unscaled = target.w == static_cast<float>(rect.w) && target.h == static_cast<float>(rect.h);
+  if (mirror && degrees == 0.0 && unscaled && m.screen.MirrorsSlowly()) {
+    if (SDL_Texture* mirrored = m.pictures.MirroredTexture(handle, m.screen.TextureOwner())) {
+      texture = mirrored;
+      rect.x = source.width - rect.x - rect.w;
+      mirror = false;
+    }
+  }
+  // An opaque picture looks the same copied as blended, unless turned (its corners).
+  const bool opaque = source.opaque && degrees == 0.0;
+  m.screen.DrawTexture(texture, rect, target, degrees, mirror, transparent != FALSE && !opaque);
 }
 
 // In a real window the pictures go to the graphics card at load time, so the
 // first frame that shows them does not stall.
 void Upload(int handle) {
   Machine& m = TheMachine();
-  if (DecodeAtLoad() && m.screen.IsOpen()) m.pictures.Texture(handle, m.screen.Renderer());
+  if (DecodeAtLoad() && m.screen.IsOpen()) m.pictures.Texture(handle, m.screen.TextureOwner());
 }
 
 SDL_FRect PictureAt(int handle, int x, int y) {
