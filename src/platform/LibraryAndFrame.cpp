@@ -75,9 +75,9 @@ int StartSdl(Machine& m) {
 
 // The veil over the shown frame; over black when the window must be drawn again.
 void ShowVeil(Machine& m, bool again) {
-  SDL_Renderer* renderer = m.screen.Renderer();
-  if (renderer == nullptr) return;
   if (again) m.screen.Clear();
+  SDL_Renderer* renderer = m.screen.Renderer();  // pays the clear, if one is owed
+  if (renderer == nullptr) return;
   m.veil.Draw(renderer, m.width, m.height);
   SDL_RenderPresent(renderer);
 }
