@@ -38,16 +38,11 @@ class Appli {
   void StartAtStage(int stageNumber, int slot, const int* startSettings);
   int GetScene() const { return scene; }
   int GetKind() const { return kind; }
-  int GetQuit() const { return quit; }
   int GetPaused() const { return paused; }
   int GetSetting(int index) const;
-  const int* GetSongNumbers() const { return songNumbers; }
-  const int* GetDifficulties() const { return difficulties; }
   Menu* GetMenu() const { return menu; }
   Game* GetGame() const { return game; }
   Ending* GetEnding() const { return ending; }
-  Key* GetKeyInput() const { return key; }
-  Fps* GetFps() const { return fps; }
 
   // Reads up to `count` integers from a file of comma- or line-feed-ended
   // fields of at most 5 characters into `table`; "read error" when missing.

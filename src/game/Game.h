@@ -74,10 +74,6 @@ class Game {
   int GetUpdateFrame() const { return updateFrame; }
   int GetTick() const { return tick; }
   int GetPauseCursor() const { return pauseCursor; }
-  int IsPausing() const { return pausing; }
-  int GetDrawFrame() const { return drawFrame; }
-  int GetClearVariant() const { return clearVariant; }
-  int GetSaveSlot() const { return saveSlot; }
   int IsMusicStarted() const { return musicStarted; }
   float GetTimeLimit(int stageNumber) const;
   // For pictures of a stage (screenshots): stage 47 drawn lit, without its spotlight.
