@@ -9,10 +9,11 @@
 #include "menus/Menu.h"
 #include "menus/MenuKind.h"
 #include "platform/Platform.h"
+#include "stage/Geometry.h"
 
 namespace {
 
-constexpr int kStages = 50;
+constexpr int kStages = geo::kStageCount;
 constexpr int kSettings = 5;
 constexpr int kSlotBase = 100;  // a menu result of 100 + slot carries the chosen save slot
 

@@ -3,6 +3,8 @@
 // stage tables and the shared handles, and runs the six-state scene machine
 // that builds, runs and destroys the menu, the game and the ending in turn.
 
+#include "stage/Geometry.h"
+
 class Menu;
 class Game;
 class Ending;
@@ -68,12 +70,12 @@ class Appli {
   int quit;
   int lastMenuResult;
   int musicPlaying;
-  int songNumbers[50];
-  int difficulties[50];
+  int songNumbers[geo::kStageCount];
+  int difficulties[geo::kStageCount];
   int settings[5];
   int lastStageCleared;
-  int stageNameImages[50];
-  int songNameImages[50];
+  int stageNameImages[geo::kStageCount];
+  int songNameImages[geo::kStageCount];
   int titleMusic;
   int selectMusic;
   int cursorSound;

@@ -4,11 +4,13 @@
 // three minutes the closing pictures show and Enter returns to the title.
 // Every picture and the song are released with the object.
 
+#include "stage/Geometry.h"
+
 class Key;
 
 class Ending {
  public:
-  static constexpr int kStageCount = 50;
+  static constexpr int kStageCount = geo::kStageCount;
 
   Ending();
 

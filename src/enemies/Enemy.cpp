@@ -7,13 +7,13 @@
 
 #include "objects/Block.h"
 #include "platform/Platform.h"
+#include "stage/Geometry.h"
 
 namespace {
 
-constexpr float kPi = 3.1415925f;
-constexpr int kCell = 30;
-constexpr float kFieldLeft = 60.0f;
-constexpr float kFieldTop = 100.0f;
+using geo::kCell;
+using geo::kFieldLeft;
+using geo::kFieldTop;
 
 // The 40-leg route of the stage-46 chaser (legs 38 and 39 empty).
 constexpr float kRouteX[40] = {0,   -570, 0,   450, 0,   -300, 0,   210,  0,   -90,
@@ -59,7 +59,7 @@ int Enemy::Initialize() {
   startX = x;
   startY = y;
   baseSpeed = speed;
-  pi = kPi;
+  pi = geo::kPi;
   size = Trunc(scale * 20);
   radius = size / 2;
   counter = 0;
@@ -313,7 +313,8 @@ int Enemy::Draw() {
   if (dimmed == 1) SetDrawBright(80, 80, 80);
   const float sx = x - scrollX;
   const float sy = y - scrollY;
-  const bool inside = sx >= 60 && sx <= 960 && sy >= 100 && sy <= 700;
+  const bool inside =
+      sx >= geo::kPlayLeft && sx <= geo::kPlayRight && sy >= geo::kPlayTop && sy <= geo::kPlayBottom;
   const int handle = image != nullptr ? *image : -1;
   if (scale == 1) {
     if (inside) DrawGraph(Trunc(sx), Trunc(sy), handle, TRUE);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/PlayFeedback.h"
+#include "stage/Geometry.h"
 
 class Key;
 class Stage;
@@ -17,7 +18,7 @@ class Block;
 class Game {
  public:
   static constexpr int kMaxEnemies = 700;
-  static constexpr int kStageCount = 50;
+  static constexpr int kStageCount = geo::kStageCount;
   // Frames of a clear before Enter leads on.
   static constexpr int kClearWait = 100;
 
@@ -162,7 +163,7 @@ class Game {
   int shootOffsetX[6] = {};
   int shootOffsetY[6] = {};
   int cursorSpin = 0;
-  float pi = 3.1415925f;
+  float pi = geo::kPi;
   float blackHoleX[20] = {};
   float blackHoleY[20] = {};
   float whiteHoleX[10] = {};

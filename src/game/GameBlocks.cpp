@@ -4,6 +4,7 @@
 #include "game/Game.h"
 #include "objects/Block.h"
 #include "objects/Player.h"
+#include "stage/Geometry.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ constexpr int kPushableKind = 8;
 // The cell index of a centre coordinate, cut toward zero; false when the
 // centre lies outside the grid's `count` cells.
 bool CellOf(double centre, double origin, int count, int* index) {
-  const double cell = (centre - origin) / 30;
+  const double cell = (centre - origin) / geo::kCell;
   if (!(cell > -1.0 && cell < count)) return false;
   *index = static_cast<int>(cell);
   return true;
@@ -31,8 +32,9 @@ int Game::MoveBlockCell(int row, int col) {
   }
   int newRow = row;
   int newCol = col;
-  const bool inside = CellOf(block->GetX() + 15.0, 60, cols, &newCol) &&
-                      CellOf(block->GetY() + 15.0, 100, rows, &newRow);
+  const double half = geo::kCell / 2.0;
+  const bool inside = CellOf(block->GetX() + half, geo::kFieldLeft, cols, &newCol) &&
+                      CellOf(block->GetY() + half, geo::kFieldTop, rows, &newRow);
   if (newRow == row && newCol == col) return 0;
   // A block whose centre left the grid, or whose new cell is taken, stays
   // filed where it was: the grid holds one block per cell.

@@ -7,6 +7,7 @@
 #include "objects/Block.h"
 #include "objects/Player.h"
 #include "platform/Platform.h"
+#include "stage/Geometry.h"
 #include "stage/Stage.h"
 
 namespace {
@@ -97,7 +98,7 @@ int Game::DrawShootingStars() {
     const int x = starX[4] == 0 ? shootOffsetX[i] + 2 * s : shootOffsetX[i] + 2 * (500 - s);
     const double y = starY[4] < 300 ? starY[4] + 0.25 * s + shootOffsetY[i]
                                     : starY[4] - 0.25 * s + shootOffsetY[i];
-    if (x < 60 || x > 960 || y < 100 || y > 700) continue;
+    if (x < geo::kPlayLeft || x > geo::kPlayRight || y < geo::kPlayTop || y > geo::kPlayBottom) continue;
     DrawRotaGraph(x, static_cast<int>(y), 0.5 + 0.5 * i / 6, (i + 1) * s / 60.0,
                   shootingStarImages[i], TRUE);
   }
@@ -150,7 +151,7 @@ int Game::DrawBlocks() {
   int end = 0;
   ColumnWindow(&first, &end);
   if (stage == 50 && player) {
-    const int c = static_cast<int>(player->GetX() - 60) / 30;
+    const int c = geo::ColumnOf(player->GetX());
     end = c + 40 + 1 < cols ? c + 40 + 1 : cols;  // stage 50 also draws column c + 40
   }
   const int gridRows = GridRows();
@@ -165,8 +166,8 @@ int Game::DrawBlocks() {
 
 int Game::DrawSpotlight() {
   if (player == nullptr) return 0;
-  const double cx = player->GetX() + 7.5 - player->GetScrollX();
-  const double cy = player->GetY() + 7.5 - player->GetScrollY();
+  const double cx = player->GetX() + static_cast<double>(geo::kUfoCentre) - player->GetScrollX();
+  const double cy = player->GetY() + static_cast<double>(geo::kUfoCentre) - player->GetScrollY();
   const Spotlight s = Spotlight::Around(cx, cy);
   // The previous frame's part goes before the next is cut.
   DeleteGraph(maskPartImage);
@@ -175,10 +176,10 @@ int Game::DrawSpotlight() {
     maskPartImage = DerivationGraph(s.cutLeft, s.cutTop, s.width, s.height, maskImage);
   DrawGraph(s.left, s.top, maskPartImage, TRUE);
   const int bottom = s.top + s.height;
-  DrawBox(60, 100, 960, s.top, black, TRUE);
-  DrawBox(60, s.top, s.left, bottom, black, TRUE);
-  DrawBox(s.left + s.width, s.top, 960, bottom, black, TRUE);
-  DrawBox(60, bottom, 960, 700, black, TRUE);
+  DrawBox(geo::kPlayLeft, geo::kPlayTop, geo::kPlayRight, s.top, black, TRUE);
+  DrawBox(geo::kPlayLeft, s.top, s.left, bottom, black, TRUE);
+  DrawBox(s.left + s.width, s.top, geo::kPlayRight, bottom, black, TRUE);
+  DrawBox(geo::kPlayLeft, bottom, geo::kPlayRight, geo::kPlayBottom, black, TRUE);
   return 0;
 }
 

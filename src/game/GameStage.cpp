@@ -8,6 +8,7 @@
 #include "objects/Player.h"
 #include "objects/UfoRules.h"
 #include "platform/Platform.h"
+#include "stage/Geometry.h"
 #include "stage/Stage.h"
 
 namespace {
@@ -49,7 +50,7 @@ int Game::StartStage() {
   for (int i = 0; i < 6; ++i) shootOffsetX[i] = shootOffsetY[i] = 0;
   drawFrame = 0;
   if (stage == 49) GiveHoles();
-  pi = 3.1415925f;
+  pi = geo::kPi;
   if (GetTimeLimit(stage) > 0) remaining = GetTimeLimit(stage);
   clearVariant = GetRand(2);
   return 0;

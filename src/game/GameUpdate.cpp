@@ -8,6 +8,7 @@
 #include "objects/Block.h"
 #include "objects/Player.h"
 #include "platform/Platform.h"
+#include "stage/Geometry.h"
 #include "stage/Stage.h"
 
 namespace {
@@ -15,6 +16,8 @@ namespace {
 constexpr int kStartFrames = 70;
 constexpr int kClockStartFrame = 69;
 constexpr int kFrameCap = 100000;
+constexpr double kUfoCentre = geo::kUfoCentre;
+constexpr int kBlockCentre = geo::kCell / 2;
 constexpr int kWindowHalf = 40;  // columns handled on each side of the UFO on stage 50
 
 // Blocks that leave the grid at a fixed play frame; kind -1 takes every block.
@@ -78,7 +81,7 @@ int Game::ColumnWindow(int* first, int* end) const {
   *first = 0;
   *end = cols;
   if (stage == 50 && player) {
-    const int c = static_cast<int>(player->GetX() - 60) / 30;
+    const int c = geo::ColumnOf(player->GetX());
     *first = c - kWindowHalf;
     *end = c + kWindowHalf;
   }
@@ -114,8 +117,8 @@ int Game::ScanBlocks(int first, int end) {
       Block* block = line[j];
       if (block == nullptr) continue;
       if (stage == 48 && block->GetKind() == 8) {
-        const double dx = player->GetX() + 7.5 - (block->GetX() + 15);
-        const double dy = player->GetY() + 7.5 - (block->GetY() + 15);
+        const double dx = player->GetX() + kUfoCentre - (block->GetX() + kBlockCentre);
+        const double dy = player->GetY() + kUfoCentre - (block->GetY() + kBlockCentre);
         if (dx * dx + dy * dy < 2025) PushBlock(i, j);
       }
       if (marks[j] == 0 && block->GetSpeed() > 0) MoveBlockCell(i, j);
@@ -199,8 +202,8 @@ int Game::Retry(int first, int end) {
     player->SetHome(static_cast<float>(stageData->GetStartX(r)),
                     static_cast<float>(stageData->GetStartY(r)));
   }
-  player->SetX(player->GetHomeX() + 4);
-  player->SetY(player->GetHomeY() + 7);
+  player->SetX(player->GetHomeX() + geo::kUfoSpawnX);
+  player->SetY(player->GetHomeY() + geo::kUfoSpawnY);
   if (stage == 46 || stage == 50)
     for (int j = 0; j < enemyCount; ++j)
       if (enemies[j]) enemies[j]->Reset();

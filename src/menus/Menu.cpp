@@ -8,6 +8,7 @@
 #include "menus/SaveFileReader.h"
 #include "menus/StateFile.h"
 #include "platform/Platform.h"
+#include "stage/Geometry.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ int Menu::Initialize(int previousResult) {
     allCleared = clearCount == kStageCount ? 1 : 0;
     lastStageCleared = stageClears[kStageCount - 1] == 1 ? 1 : 0;
   }
-  pi = 3.1415925f;
+  pi = geo::kPi;
   return 0;
 }
 

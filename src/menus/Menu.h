@@ -5,12 +5,13 @@
 // scene or screen. Every picture it loads is released with it.
 
 #include "menus/MenuKind.h"
+#include "stage/Geometry.h"
 
 class Key;
 
 class Menu {
  public:
-  static constexpr int kStageCount = 50;
+  static constexpr int kStageCount = geo::kStageCount;
   static constexpr int kSlotCount = 5;
   static constexpr int kSettingCount = 5;
 

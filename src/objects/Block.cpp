@@ -2,7 +2,13 @@
 
 #include <cmath>
 
-int Block::Draw() { return DrawInWindow(60, 100, 930, 670); }
+#include "stage/Geometry.h"
+
+// A block shows only while its whole cell is inside the play area.
+int Block::Draw() {
+  return DrawInWindow(geo::kPlayLeft, geo::kPlayTop, geo::kPlayRight - geo::kCell,
+                      geo::kPlayBottom - geo::kCell);
+}
 
 int Block::ResetPath() {
   x = homeX;
@@ -14,9 +20,9 @@ int Block::ResetPath() {
 }
 
 int Block::PlaceOnGrid() {
-  size = 30;
-  homeX = x = 30.0f * static_cast<float>(col) + 60.0f;
-  homeY = y = 30.0f * static_cast<float>(row) + 100.0f;
+  size = geo::kCell;
+  homeX = x = geo::CellLeft(col);
+  homeY = y = geo::CellTop(row);
   return 0;
 }
 

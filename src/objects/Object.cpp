@@ -1,8 +1,11 @@
 #include "objects/Object.h"
 
 #include "platform/Platform.h"
+#include "stage/Geometry.h"
 
-int Object::Draw() { return DrawInWindow(60, 100, 960, 700); }
+int Object::Draw() {
+  return DrawInWindow(geo::kPlayLeft, geo::kPlayTop, geo::kPlayRight, geo::kPlayBottom);
+}
 
 int Object::DrawInWindow(float left, float top, float right, float bottom) {
   const float sx = x - scrollX;

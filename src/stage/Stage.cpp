@@ -6,6 +6,7 @@
 
 #include "platform/Platform.h"
 #include "stage/FileBytes.h"
+#include "stage/Geometry.h"
 #include "stage/RecordReader.h"
 
 namespace {
@@ -15,10 +16,10 @@ constexpr int kGoalFields = 3;
 constexpr int kEnemyFields = 17;
 constexpr int kBlockFields = 14;
 
-// World pixel of a cell's corner, 30 * index + origin; held at the int range
-// so that no file value can overflow it.
-int CellCorner(int index, int origin) {
-  const std::int64_t value = 30 * static_cast<std::int64_t>(index) + origin;
+// World pixel of a cell's corner, held at the int range so that no file value
+// can overflow it.
+int CellCorner(int index, float origin) {
+  const std::int64_t value = geo::kCell * static_cast<std::int64_t>(index) + static_cast<int>(origin);
   if (value > INT_MAX) return INT_MAX;
   if (value < INT_MIN) return INT_MIN;
   return static_cast<int>(value);
@@ -122,15 +123,15 @@ int Stage::ReadBlockBytes(ByteSource& bytes) {
 
 void Stage::StoreStart(int i, const Record& record) {
   if (!InTable(i, kMaxStarts)) return;
-  startX[i] = CellCorner(record.AsInt(0), 60);
-  startY[i] = CellCorner(record.AsInt(1), 100);
+  startX[i] = CellCorner(record.AsInt(0), geo::kFieldLeft);
+  startY[i] = CellCorner(record.AsInt(1), geo::kFieldTop);
   startKind[i] = record.AsInt(2);
 }
 
 void Stage::StoreGoal(int i, const Record& record) {
   if (!InTable(i, kMaxGoals)) return;
-  goalX[i] = CellCorner(record.AsInt(0), 60);
-  goalY[i] = CellCorner(record.AsInt(1), 100);
+  goalX[i] = CellCorner(record.AsInt(0), geo::kFieldLeft);
+  goalY[i] = CellCorner(record.AsInt(1), geo::kFieldTop);
   goalLink[i] = record.AsInt(2);
 }
 
@@ -138,8 +139,8 @@ void Stage::StoreEnemy(int j, const Record& record) {
   if (!InTable(j, kMaxEnemies)) return;
   EnemyRow& row = enemyTable[j];
   row.kind = record.AsInt(0);
-  row.x = record.AsFloatPlus(1, 60.0);
-  row.y = record.AsFloatPlus(2, 100.0);
+  row.x = record.AsFloatPlus(1, geo::kFieldLeft);
+  row.y = record.AsFloatPlus(2, geo::kFieldTop);
   row.speed = record.AsFloat(3);
   row.pattern = record.AsInt(4);
   row.scale = record.AsFloat(5);
@@ -183,9 +184,9 @@ int Stage::DrawMarkers() {
 // Only markers whose whole cell lies inside the visible field are drawn.
 void Stage::DrawMarker(int cellX, int cellY, int handle) const {
   const float sx = static_cast<float>(cellX) - scrollX;
-  if (!(sx >= 60 && sx <= 930)) return;
+  if (!(sx >= geo::kPlayLeft && sx <= geo::kPlayRight - geo::kCell)) return;
   const float sy = static_cast<float>(cellY) - scrollY;
-  if (!(sy >= 100 && sy <= 670)) return;
+  if (!(sy >= geo::kPlayTop && sy <= geo::kPlayBottom - geo::kCell)) return;
   DrawGraph(static_cast<int>(sx), static_cast<int>(sy), handle, FALSE);
 }
 
