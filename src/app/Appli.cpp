@@ -4,18 +4,19 @@
 
 #include "app/Fps.h"
 #include "app/Key.h"
+#include "app/Scene.h"
 #include "ending/Ending.h"
 #include "game/Game.h"
 #include "menus/Menu.h"
 #include "menus/MenuKind.h"
+#include "menus/StateFile.h"
 #include "platform/Platform.h"
 #include "stage/Geometry.h"
 
 namespace {
 
 constexpr int kStages = geo::kStageCount;
-constexpr int kSettings = 5;
-constexpr int kSlotBase = 100;  // a menu result of 100 + slot carries the chosen save slot
+constexpr int kSettings = StateFile::kCount;
 
 }  // namespace
 
@@ -110,12 +111,12 @@ int Appli::Step() {
   if (BeginFrame() == -1) return kEnded;
   int escape = key->GetKey(KEY_INPUT_ESCAPE);
   switch (scene) {
-    case 0: BuildMenu(); break;
-    case 1: RunMenu(escape); break;
-    case 2: BuildGame(); break;
-    case 3: RunGame(escape); break;
-    case 4: BuildEnding(); break;
-    case 5: RunEnding(); break;
+    case Scene::BuildMenu: BuildMenu(); break;
+    case Scene::RunMenu: RunMenu(escape); break;
+    case Scene::BuildGame: BuildGame(); break;
+    case Scene::RunGame: RunGame(escape); break;
+    case Scene::BuildEnding: BuildEnding(); break;
+    case Scene::RunEnding: RunEnding(); break;
     default: return kBadScene;
   }
   if (quit == 1) return kEnded;  // the frame just drawn is not shown
@@ -128,7 +129,7 @@ int Appli::GetSetting(int index) const {
   return index >= 0 && index < kSettings ? settings[index] : 0;
 }
 
-// ---- scene 0 and 1: menus
+// ---- the menus
 
 void Appli::BuildMenu() {
   menu = new Menu(kind);
@@ -142,7 +143,7 @@ void Appli::BuildMenu() {
   for (int j = 0; j < kSettings; ++j) settings[j] = menu->GetSetting(j);
   StartMenuMusic();
   menu->SetSounds(&cursorSound, &decideSound);
-  scene = 1;
+  scene = Scene::RunMenu;
 }
 
 int Appli::LoadAndLoop(const char* path) {
@@ -153,7 +154,7 @@ int Appli::LoadAndLoop(const char* path) {
 }
 
 void Appli::StartMenuMusic() {
-  bool musicOn = settings[2] == 0;
+  bool musicOn = settings[StateFile::kMusicOff] == 0;
   if (kind == MenuKind::Title && musicPlaying == 0 && musicOn) {
     DeleteSoundMem(titleMusic);  // a song stopped by the settings is loaded anew
     titleMusic = LoadAndLoop("data/曲/title.ogg");
@@ -180,7 +181,7 @@ void Appli::RunMenu(int escape) {
     // The screen being left decides which song stops, even on its very first
     // frame, before any Update has noted its kind.
     previousKind = kind;
-    scene = 0;
+    scene = Scene::BuildMenu;
     kind = MenuKind::Title;
     LeaveMenu();
     return;
@@ -189,13 +190,13 @@ void Appli::RunMenu(int escape) {
     quit = 1;
   } else {
     lastMenuResult = menu->Update();
-    if (lastMenuResult == 1) quit = 1;
+    if (lastMenuResult == MenuResult::Quit) quit = 1;
     previousKind = kind;
     scene = menu->GetNextScene();
     kind = menu->GetKind();
     stage = menu->GetStage();
   }
-  if (scene == 1) {
+  if (scene == Scene::RunMenu) {
     menu->Draw(lastStageCleared);
   } else {
     LeaveMenu();
@@ -215,12 +216,12 @@ void Appli::LeaveMenu() {
   menu = nullptr;
 }
 
-// ---- scene 2 and 3: the game
+// ---- the game
 
 void Appli::StartAtStage(int stageNumber, int slot, const int* startSettings) {
-  scene = 2;
+  scene = Scene::BuildGame;
   stage = stageNumber;
-  lastMenuResult = kSlotBase + slot;
+  lastMenuResult = MenuResult::ForSlot(slot);
   for (int j = 0; j < kSettings; ++j) settings[j] = startSettings[j];
 }
 
@@ -229,7 +230,7 @@ void Appli::BuildGame() {
   game->SetKey(key);
   game->LoadResources();
   game->StartStage();
-  game->SetSaveSlot(lastMenuResult - kSlotBase);
+  game->SetSaveSlot(MenuResult::SlotOf(lastMenuResult));
   for (int i = 0; i < kStages; ++i) {
     game->SetSongNumber(i, songNumbers[i]);
     game->SetDifficulty(i, difficulties[i]);
@@ -238,7 +239,7 @@ void Appli::BuildGame() {
   }
   game->SetSounds(&cursorSound, &decideSound);
   for (int j = 0; j < kSettings; ++j) game->SetSetting(settings[j], j);
-  scene = 3;
+  scene = Scene::RunGame;
 }
 
 void Appli::RunGame(int escape) {
@@ -248,38 +249,38 @@ void Appli::RunGame(int escape) {
   } else {
     game->Update();
   }
-  if (quit == 2) {
+  if (quit == PauseResult::Leaving) {
     paused = 0;
     quit = 0;
   }
   scene = game->GetNextScene();
   kind = game->GetNextKind();
   stage = game->GetStage();
-  if (scene == 3) {
+  if (scene == Scene::RunGame) {
     game->Draw(paused);
   } else {
     delete game;
     game = nullptr;
   }
-  if (settings[1] == 0 && stage >= 1) fps->Draw();
+  if (settings[StateFile::kFrameRateHidden] == 0 && stage >= 1) fps->Draw();
 }
 
-// ---- scene 4 and 5: the staff roll
+// ---- the staff roll
 
 void Appli::BuildEnding() {
   ending = new Ending();
   ending->SetKey(key);
-  ending->SetSaveSlot(lastMenuResult - kSlotBase);
+  ending->SetSaveSlot(MenuResult::SlotOf(lastMenuResult));
   ending->LoadResources();
   ending->Start();
-  scene = 5;
+  scene = Scene::RunEnding;
 }
 
 void Appli::RunEnding() {
   ending->Update();
   ending->Draw();
   scene = ending->GetNextScene();
-  if (scene == 0) {
+  if (scene == Scene::BuildMenu) {
     delete ending;
     ending = nullptr;
   }

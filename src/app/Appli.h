@@ -3,6 +3,7 @@
 // stage tables and the shared handles, and runs the six-state scene machine
 // that builds, runs and destroys the menu, the game and the ending in turn.
 
+#include "menus/StateFile.h"
 #include "stage/Geometry.h"
 
 class Menu;
@@ -72,7 +73,7 @@ class Appli {
   int musicPlaying;
   int songNumbers[geo::kStageCount];
   int difficulties[geo::kStageCount];
-  int settings[5];
+  int settings[StateFile::kCount];
   int lastStageCleared;
   int stageNameImages[geo::kStageCount];
   int songNameImages[geo::kStageCount];

@@ -72,7 +72,7 @@ int Ending::Update() {
   }
   frame++;
   if (frame > kEnterFrom && key != nullptr && key->CheckStatePad(key->GetEnterPad()) >= 1) {
-    nextScene = 0;
+    nextScene = Scene::BuildMenu;
     DeleteSoundMem(song);
     song = -1;
   }

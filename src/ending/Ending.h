@@ -4,6 +4,7 @@
 // three minutes the closing pictures show and Enter returns to the title.
 // Every picture and the song are released with the object.
 
+#include "app/Scene.h"
 #include "stage/Geometry.h"
 
 class Key;
@@ -37,7 +38,7 @@ class Ending {
   void DrawMemoryNumber(int number, int x, int y, double scale);
   void ReleaseResources();
 
-  int nextScene = 5;
+  int nextScene = Scene::RunEnding;
   int musicStarted = 0;
   int frame = 0;
   int saveSlot = 0;

@@ -6,7 +6,9 @@
 
 #include <vector>
 
+#include "app/Scene.h"
 #include "game/PlayFeedback.h"
+#include "menus/StateFile.h"
 #include "stage/Geometry.h"
 
 class Key;
@@ -39,7 +41,7 @@ class Game {
   virtual int MoveBlockCell(int row, int col);
 
   // ---- pause and drawing
-  virtual int Pause();
+  virtual int Pause();  // a PauseResult
   virtual int Draw(int paused);
 
   // ---- set-up and the scene protocol
@@ -104,8 +106,8 @@ class Game {
   int CheckRival();
   int Retry(int first, int end);
   int RunClear();
-  int MusicOn() const { return settings[2] == 0; }
-  int EffectsOn() const { return settings[3] == 0; }
+  int MusicOn() const { return settings[StateFile::kMusicOff] == 0; }
+  int EffectsOn() const { return settings[StateFile::kEffectsOff] == 0; }
 
   // ---- the block grid and its copies in the player and the enemies
   int InGrid(int row, int col) const;
@@ -133,7 +135,7 @@ class Game {
   int DrawClearCharacter(int x, int y);
   int DrawFeedback();
 
-  int nextScene = 3;
+  int nextScene = Scene::RunGame;
   int nextKind = 0;
   int stage = 0;
   int saveSlot = 0;
@@ -171,7 +173,7 @@ class Game {
   int clearVariant = 0;
   int songNumbers[kStageCount] = {};
   int difficulties[kStageCount] = {};
-  int settings[5] = {};
+  int settings[StateFile::kCount] = {};
   int saveBuffer[kStageCount] = {};
   int* stageNameImages[kStageCount] = {};
   int* songNameImages[kStageCount] = {};

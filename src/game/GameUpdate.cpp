@@ -2,9 +2,11 @@
 #include <cstdio>
 
 #include "app/Key.h"
+#include "app/Scene.h"
 #include "enemies/Enemy.h"
 #include "game/Game.h"
 #include "game/SaveFile.h"
+#include "menus/MenuKind.h"
 #include "objects/Block.h"
 #include "objects/Player.h"
 #include "platform/Platform.h"
@@ -228,7 +230,7 @@ int Game::RunClear() {
   if (PadCount(key, Input::Enter) != 1) return 0;
   if (MusicOn()) StopMusic();
   if (stage >= kStageCount) {
-    nextScene = 4;
+    nextScene = Scene::BuildEnding;
     result = 0;
     return 0;
   }
@@ -248,9 +250,9 @@ int Game::Pause() {
     pausing = 1;
   }
   if (stage == 0) {
-    nextScene = 0;
-    nextKind = 0;
-    return 2;
+    nextScene = Scene::BuildMenu;
+    nextKind = MenuKind::Title;
+    return PauseResult::Leaving;
   }
   const int down = PadCount(key, Input::Down);
   const int up = PadCount(key, Input::Up);
@@ -261,22 +263,22 @@ int Game::Pause() {
   }
   if (pauseCursor < 0) pauseCursor = 0;
   if (pauseCursor > 2) pauseCursor = 2;
-  if (enter != 1) return 0;
+  if (enter != 1) return PauseResult::Staying;
   if (EffectsOn() && decideSound) PlaySoundMem(*decideSound, DX_PLAYTYPE_BACK, TRUE);
   if (pauseCursor == 0) {
     pausing = 0;
     pauseEnd = static_cast<float>(GetNowCount());
     startTime += pauseEnd - pauseStart;
-    return 2;
+    return PauseResult::Leaving;
   }
   if (pauseCursor == 1) {
-    nextScene = 0;
-    nextKind = 11;
+    nextScene = Scene::BuildMenu;
+    nextKind = MenuKind::StageSelect;
     result = 0;
     if (MusicOn()) StopMusic();
-    return 2;
+    return PauseResult::Leaving;
   }
-  return 1;
+  return PauseResult::EndProgram;
 }
 
 // ---- music and scroll

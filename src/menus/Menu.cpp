@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "app/Key.h"
+#include "app/Scene.h"
 #include "menus/SaveFileReader.h"
 #include "menus/StateFile.h"
 #include "platform/Platform.h"
@@ -53,7 +54,7 @@ Menu::~Menu() { ReleasePictures(); }
 // ---- life cycle
 
 int Menu::Initialize(int previousResult) {
-  if (previousResult >= 100) selectedSlot = previousResult - 100;
+  if (MenuResult::CarriesSlot(previousResult)) selectedSlot = MenuResult::SlotOf(previousResult);
   // 0 means "no screenshot" to the drawing.
   if (kind == MenuKind::StageSelect) std::fill(std::begin(screenshots), std::end(screenshots), 0);
   LoadResources();
@@ -161,12 +162,12 @@ void Menu::SampleInput() {
 }
 
 void Menu::PlayCursorSound(bool always) {
-  if (cursorSound != nullptr && (always || settings[3] == 0))
+  if (cursorSound != nullptr && (always || settings[StateFile::kEffectsOff] == 0))
     PlaySoundMem(*cursorSound, DX_PLAYTYPE_BACK, TRUE);
 }
 
 void Menu::PlayDecideSound(bool always) {
-  if (decideSound != nullptr && (always || settings[3] == 0))
+  if (decideSound != nullptr && (always || settings[StateFile::kEffectsOff] == 0))
     PlaySoundMem(*decideSound, DX_PLAYTYPE_BACK, TRUE);
 }
 
@@ -226,17 +227,17 @@ int Menu::UpdateTitle() {
   switch (cursor) {
     case 0:
       kind = MenuKind::LoadScreen;
-      nextScene = 0;
+      nextScene = Scene::BuildMenu;
       break;
     case 1:
       stage = 0;
-      nextScene = 2;
+      nextScene = Scene::BuildGame;
       break;
     case 2:
       kind = MenuKind::Settings;
-      nextScene = 0;
+      nextScene = Scene::BuildMenu;
       break;
-    default: return 1;
+    default: return MenuResult::Quit;
   }
   return 0;
 }
@@ -267,8 +268,8 @@ int Menu::UpdateLoadScreen() {
   PlayDecideSound(false);
   selectedSlot = cursor;
   kind = MenuKind::StageSelect;
-  nextScene = 0;
-  return 100 + selectedSlot;
+  nextScene = Scene::BuildMenu;
+  return MenuResult::ForSlot(selectedSlot);
 }
 
 void Menu::DrawLoadScreen() {
@@ -311,18 +312,18 @@ int Menu::UpdateSettings() {
     if (onRow) settings[cursor] = 0;
   }
   cursor = Clamp(cursor, 0, kSettingCount - 1);
-  if (cursor < 4) settings[4] = 0;
-  if (cursor != 4 || enterCount != 1) return 0;
+  if (cursor < StateFile::kConfirm) settings[StateFile::kConfirm] = 0;
+  if (cursor != StateFile::kConfirm || enterCount != 1) return 0;
   PlayDecideSound(true);
-  if (settings[4] == 0) {
+  if (settings[StateFile::kConfirm] == 0) {
     if (StateFile::Write(settings) != 0) {
       printfDx("write error\n");
       return 0;
     }
-    ChangeWindowMode(settings[0] != 0 ? TRUE : FALSE);
+    ChangeWindowMode(settings[StateFile::kWindowed] != 0 ? TRUE : FALSE);
   }
   kind = MenuKind::Title;
-  nextScene = 0;
+  nextScene = Scene::BuildMenu;
   cursor = 0;
   return 0;
 }
@@ -334,7 +335,8 @@ void Menu::DrawSettings() {
   for (int row = 0; row < 4; row++) {
     DrawGraph(575 + 72 * OptionOf(settings[row]), 138 + 124 * row, highlight, TRUE);
   }
-  DrawGraph(426 + 87 * OptionOf(settings[4]), 640, settings[4] == 0 ? confirmImage : cancelImage, TRUE);
+  const int confirm = settings[StateFile::kConfirm];
+  DrawGraph(426 + 87 * OptionOf(confirm), 640, confirm == 0 ? confirmImage : cancelImage, TRUE);
 }
 
 // ---- stage select
@@ -381,9 +383,9 @@ int Menu::UpdateStageSelect() {
   cursor = Clamp(cursor, 0, 4);
   if (enterCount != 1) return 0;
   PlayDecideSound(false);
-  nextScene = 2;
+  nextScene = Scene::BuildGame;
   kind = MenuKind::Title;
-  return 100 + selectedSlot;
+  return MenuResult::ForSlot(selectedSlot);
 }
 
 void Menu::DrawStageSelect(int lastCleared) {

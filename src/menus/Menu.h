@@ -4,6 +4,7 @@
 // every screen, feeds it once per frame and destroys it when it names another
 // scene or screen. Every picture it loads is released with it.
 
+#include "app/Scene.h"
 #include "menus/MenuKind.h"
 #include "stage/Geometry.h"
 
@@ -73,7 +74,7 @@ class Menu {
   void DrawTriangles(int top);
   void DrawStageRow(int row, int stageNumber);
 
-  int nextScene = 1;
+  int nextScene = Scene::RunMenu;
   int kind = 0;
   int stage = 1;
   int cursor = 0;

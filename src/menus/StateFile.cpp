@@ -4,7 +4,6 @@
 #include "platform/Platform.h"
 
 namespace {
-constexpr int kDefaults[StateFile::kCount] = {1, 1, 0, 0, 0};
 constexpr const char* kPath = "state.dat";
 }  // namespace
 

@@ -1,9 +1,11 @@
+#include <iterator>
 #include <memory>
 #include <set>
 #include <utility>
 
 #include "menus/Menu.h"
 #include "menus/ScreenFixture.h"
+#include "menus/StateFile.h"
 
 namespace {
 
@@ -18,7 +20,7 @@ class MenuTest : public ScreenFixture {
   void SetUp() override {
     ScreenFixture::SetUp();
     LayOutData();
-    WriteInts("state.dat", {1, 1, 0, 0, 0});
+    WriteInts("state.dat", std::vector<int>(std::begin(StateFile::kDefaults), std::end(StateFile::kDefaults)));
     cursorSound = LoadSoundMem("data/効果音/botan.mp3", 3, -1);
     decideSound = LoadSoundMem("data/効果音/botan2.mp3", 3, -1);
     for (int i = 0; i < 50; i++) names[i] = LoadGraph("data/タイトル/star.png", 0);

@@ -1,5 +1,6 @@
 #include "ReplayRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "app/Appli.h"
 #include "app/FreshRun.h"
 #include "game/Game.h"
+#include "menus/StateFile.h"
 #include "platform/Deterministic.h"
 #include "platform/Platform.h"
 #include "platform/PlatformMode.h"
@@ -189,8 +191,9 @@ ReplayResult RunInFolder(const Replay& replay, const ReplayOptions& options) {
     return result;
   }
   if (replay.start == Replay::Start::Stage) {
-    int settings[5] = {1, 1, 0, 0, 0};
-    for (std::size_t j = 0; j < replay.settings.size() && j < 5; ++j) settings[j] = replay.settings[j];
+    int settings[StateFile::kCount];
+    std::copy(std::begin(StateFile::kDefaults), std::end(StateFile::kDefaults), settings);
+    for (std::size_t j = 0; j < replay.settings.size() && j < StateFile::kCount; ++j) settings[j] = replay.settings[j];
     appli.StartAtStage(replay.stage, replay.slot, settings);
   }
 

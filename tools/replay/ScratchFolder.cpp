@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+
+#include "menus/StateFile.h"
 
 namespace fs = std::filesystem;
 
@@ -41,8 +44,8 @@ ScratchFolder::ScratchFolder(const std::string& dataDir, int slot,
     }
     WriteInts(fs::path(path) / ("save" + std::to_string(i + 1) + ".dat"), flags);
   }
-  std::vector<std::int32_t> state = {1, 1, 0, 0, 0};
-  if (settings.size() == 5) state.assign(settings.begin(), settings.end());
+  std::vector<std::int32_t> state(std::begin(StateFile::kDefaults), std::end(StateFile::kDefaults));
+  if (settings.size() == StateFile::kCount) state.assign(settings.begin(), settings.end());
   WriteInts(fs::path(path) / "state.dat", state);
   ok = chdir(path.c_str()) == 0;
 }

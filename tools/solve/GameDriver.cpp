@@ -6,6 +6,7 @@
 #include "app/Appli.h"
 #include "app/FreshRun.h"
 #include "game/Game.h"
+#include "menus/StateFile.h"
 #include "objects/Player.h"
 #include "platform/Deterministic.h"
 #include "platform/Platform.h"
@@ -21,8 +22,7 @@ GameDriver::GameDriver(const std::string& dataDir, int stage, std::uint32_t seed
   det::SetRecording(false);
   appli = std::make_unique<Appli>();
   if (appli->Initialize() == -1) return;
-  const int settings[5] = {1, 1, 0, 0, 0};
-  appli->StartAtStage(stage, 0, settings);
+  appli->StartAtStage(stage, 0, StateFile::kDefaults);
   ok = true;
 }
 
