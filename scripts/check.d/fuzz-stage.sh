@@ -15,6 +15,7 @@ SOURCES=(
   "$ROOT/src/stage/Record.cpp"
   "$ROOT/src/stage/RecordReader.cpp"
   "$ROOT/src/stage/FileBytes.cpp"
+  "$ROOT/src/game/StageRules.cpp"
   "$ROOT/src/objects/Object.cpp"
   "$ROOT/src/objects/Block.cpp"
 )

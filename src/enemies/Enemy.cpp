@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/StageRules.h"
 #include "objects/Block.h"
 #include "platform/Platform.h"
 #include "stage/Geometry.h"
@@ -65,7 +66,8 @@ int Enemy::Initialize() {
   counter = 0;
   visible = delay <= 0 ? 1 : 0;
   if (pattern == 230) LaySmokePuffsOnStart();
-  if (stageNo == 46 && pattern == 230) {
+  const StageRules::Rival& rival = StageRules::For(stageNo).rival;
+  if (rival.kind >= 0 && pattern == rival.pattern) {
     std::copy(std::begin(kRouteX), std::end(kRouteX), routeX);
     std::copy(std::begin(kRouteY), std::end(kRouteY), routeY);
     LoadSmokeImage();
@@ -270,14 +272,12 @@ void Enemy::Rebound() {
     } else {
       ReboundHorizontally(cx);
     }
-  } else if (stageNo == 44) {
-    if (x < 1060) {
+  } else if (const StageRules::ReboundLines& lines = StageRules::For(stageNo).reboundLines; lines.present) {
+    if (x < lines.horizontalLeftOf) {
       ReboundHorizontally(cx);
     } else {
-      ReboundByNearerLine(1230, 1740, 220, 1270);
+      ReboundByNearerLine(lines.x0, lines.x1, lines.y0, lines.y1);
     }
-  } else if (stageNo == 1 || stageNo == 10) {
-    ReboundByNearerLine(600, 930, 400, 640);
   }
 }
 
@@ -322,7 +322,7 @@ int Enemy::Draw() {
     SetDrawMode(1);
     if (inside) {
       const float grow = (scale - 1) * 10;
-      const double drawScale = (stageNo == 50 && kind == 15) ? 1.0 : scale;
+      const double drawScale = StageRules::For(stageNo).PictureOf(kind).unscaled ? 1.0 : scale;
       DrawRotaGraph(Trunc(x + 10 + grow - scrollX), Trunc(y + 10 + grow - scrollY), drawScale, 0.0,
                     handle, TRUE, FALSE);
     }

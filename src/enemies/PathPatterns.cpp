@@ -3,15 +3,13 @@
 #include <cmath>
 
 #include "enemies/Enemy.h"
+#include "game/StageRules.h"
 #include "objects/Player.h"
 
 namespace {
 
 constexpr int kStageLegs = 5;
 constexpr int kRouteLegs = 40;
-constexpr int kChaserStage = 46;
-// While the UFO is this low on stage 46, the chaser stands still.
-constexpr float kChaserFreezeY = 1270.0f;
 
 // Where the chaser reappears when its route reaches one of these legs.
 struct Teleport {
@@ -101,10 +99,11 @@ struct PathSteps {
     e.visible = near ? 0 : 1;
   }
 
-  // 230 walks only on its own stage, and only while the UFO is above the freeze line.
+  // 230 walks only on a stage with a rival, and only while the UFO is above the freeze line.
   static bool ChaserWalks(const Enemy& e) {
-    if (e.stageNo != kChaserStage) return false;
-    return e.player == nullptr || e.player->GetY() < kChaserFreezeY;
+    const StageRules::Rival& rival = StageRules::For(e.stageNo).rival;
+    if (rival.kind < 0) return false;
+    return e.player == nullptr || e.player->GetY() < rival.freezeFromY;
   }
 
   static void ChaserEntersLeg(Enemy& e, int newLeg, bool wrapped) {

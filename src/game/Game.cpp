@@ -44,7 +44,7 @@ int Game::LoadResources() {
   star1Image = LoadGraph("data/背景/star1.png", 0);
   star2Image = LoadGraph("data/背景/star2.png", 0);
   LoadDivGraph("data/背景/star3.png", 6, 3, 2, 20, 20, shootingStarImages, 0);
-  if (stage != 0) {
+  if (stage != kTestStage) {
     LoadDivGraph("data/ボール/enemy.png", 9, 3, 3, 20, 20, enemyImages, 0);
     LoadDivGraph("data/ブロック/block.jpg", 9, 3, 3, 30, 30, blockImages, 0);
     frameImage = LoadGraph("data/背景/background2.png", 0);
@@ -106,7 +106,7 @@ int Game::ReleaseResources() {
 }
 
 int Game::ReleaseStagePictures() {
-  Release(enemyImages[9]);  // the rival picture of stage 46
+  Release(enemyImages[kRivalImage]);
   Release(maskPartImage);
   Release(maskImage);
   Release(blackHoleImage);

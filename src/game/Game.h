@@ -8,6 +8,7 @@
 
 #include "app/Scene.h"
 #include "game/PlayFeedback.h"
+#include "game/StageRules.h"
 #include "menus/StateFile.h"
 #include "stage/Geometry.h"
 
@@ -23,6 +24,8 @@ class Game {
   static constexpr int kStageCount = geo::kStageCount;
   // Frames of a clear before Enter leads on.
   static constexpr int kClearWait = 100;
+  // Started from the title: only the UFO moves, with no clock, display or save.
+  static constexpr int kTestStage = 0;
 
   explicit Game(int stage);
 
@@ -89,6 +92,10 @@ class Game {
   int BuildEnemies();
   int BuildBlocks();
   int GiveHoles();
+  int DrawRandomHome();
+  int* OwnPicture(StageRules::Picture picture);
+  static const char* OwnPicturePath(StageRules::Picture picture);
+  const StageRules& Rules() const { return StageRules::For(stage); }
   int ReleaseStageObjects();
   int ReleaseStagePictures();
   int ReleaseResources();
@@ -178,7 +185,10 @@ class Game {
   int* stageNameImages[kStageCount] = {};
   int* songNameImages[kStageCount] = {};
   int ufoImage = -1;
-  int enemyImages[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  // The common ball pictures fill entries 0 to 8; the rival's, when its stage
+  // has one, goes in the last.
+  static constexpr int kRivalImage = 9;
+  int enemyImages[kRivalImage + 1] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
   int blockImages[9] = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
   int frameImage = -1;
   int backgroundImage = -1;

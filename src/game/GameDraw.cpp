@@ -3,6 +3,7 @@
 #include "enemies/Enemy.h"
 #include "game/Game.h"
 #include "game/Spotlight.h"
+#include "game/StageRules.h"
 #include "game/TimeDigits.h"
 #include "objects/Block.h"
 #include "objects/Player.h"
@@ -28,10 +29,11 @@ int Behind(int* const* table, int index) {
 int Game::Draw(int paused) {
   if (paused == 1) SetDrawBright(50, 50, 50);
   DrawBackdrop();
-  DrawGraph(stage == 0 ? 0 : 60, stage == 0 ? 0 : 100, frameImage, TRUE);
+  const bool test = stage == kTestStage;  // the test stage's frame fills the screen
+  DrawGraph(test ? 0 : geo::kPlayLeft, test ? 0 : geo::kPlayTop, frameImage, TRUE);
   DrawStars();
-  if (stage == 49) DrawHoles();
-  if (stage == 0) {
+  if (Rules().holes) DrawHoles();
+  if (test) {
     if (player) player->Draw();
     return 0;
   }
@@ -40,7 +42,7 @@ int Game::Draw(int paused) {
   if (player) player->Draw();
   DrawEnemies();
   DrawBlocks();
-  if (stage == 47 && !wholeField) DrawSpotlight();
+  if (Rules().spotlight && !wholeField) DrawSpotlight();
   if (paused >= 1) DrawPausePanel();
   DrawCharacter();
   if (paused == 0) DrawFeedback();
@@ -150,9 +152,10 @@ int Game::DrawBlocks() {
   int first = 0;
   int end = 0;
   ColumnWindow(&first, &end);
-  if (stage == 50 && player) {
+  const int half = Rules().columnWindow;
+  if (half > 0 && player) {
     const int c = geo::ColumnOf(player->GetX());
-    end = c + 40 + 1 < cols ? c + 40 + 1 : cols;  // stage 50 also draws column c + 40
+    end = c + half + 1 < cols ? c + half + 1 : cols;  // the drawing takes one column more
   }
   const int gridRows = GridRows();
   for (int i = 0; i < gridRows; ++i) {

@@ -3,6 +3,7 @@
 
 #include "enemies/Enemy.h"
 #include "game/Game.h"
+#include "game/StageRules.h"
 #include "objects/Block.h"
 #include "objects/BlockGrid.h"
 #include "objects/Player.h"
@@ -49,7 +50,7 @@ int Game::StartStage() {
   }
   for (int i = 0; i < 6; ++i) shootOffsetX[i] = shootOffsetY[i] = 0;
   drawFrame = 0;
-  if (stage == 49) GiveHoles();
+  if (Rules().holes) GiveHoles();
   pi = geo::kPi;
   if (GetTimeLimit(stage) > 0) remaining = GetTimeLimit(stage);
   clearVariant = GetRand(2);
@@ -57,30 +58,59 @@ int Game::StartStage() {
 }
 
 int Game::LoadStagePictures() {
-  if (stage == 46) enemyImages[9] = LoadGraph("data/ボール/UFO2.png", 0);
-  if (stage == 47) {
+  const StageRules& rules = Rules();
+  for (const StageRules::KindPicture& own : rules.pictures) {
+    const char* path = OwnPicturePath(own.picture);
+    if (path != nullptr) *OwnPicture(own.picture) = LoadGraph(path, 0);
+  }
+  if (rules.spotlight) {
     const int r = GetRand(50);
     const char* path = r == 0   ? "data/背景/マスク2.png"
                        : r == 1 ? "data/背景/マスク3.png"
                                 : "data/背景/マスク.png";
     maskImage = LoadGraph(path, 0);
   }
-  if (stage == 49) {
+  if (rules.holes) {
     blackHoleImage = LoadGraph("data/背景/ブラックホール.png", 0);
     whiteHoleImage = LoadGraph("data/背景/ホワイトホール.png", 0);
-  }
-  if (stage == 50) {
-    bigEnemyImage = LoadGraph("data/ボール/enemy_big.png", 0);
-    enemy10Image = LoadGraph("data/ボール/enemy10.png", 0);
   }
   return 0;
 }
 
+// Where an own picture is kept; the UFO's is the Game's own, the others are
+// loaded by the stages that show them.
+int* Game::OwnPicture(StageRules::Picture picture) {
+  switch (picture) {
+    case StageRules::Picture::Ufo: return &ufoImage;
+    case StageRules::Picture::Rival: return &enemyImages[kRivalImage];
+    case StageRules::Picture::BigBall: return &bigEnemyImage;
+    case StageRules::Picture::TenthBall: return &enemy10Image;
+    case StageRules::Picture::None: break;
+  }
+  return &noImage;
+}
+
+const char* Game::OwnPicturePath(StageRules::Picture picture) {
+  switch (picture) {
+    case StageRules::Picture::Rival: return "data/ボール/UFO2.png";
+    case StageRules::Picture::BigBall: return "data/ボール/enemy_big.png";
+    case StageRules::Picture::TenthBall: return "data/ボール/enemy10.png";
+    case StageRules::Picture::Ufo:
+    case StageRules::Picture::None: break;
+  }
+  return nullptr;
+}
+
+// A home drawn among the stage's first start entries.
+int Game::DrawRandomHome() {
+  const int r = GetRand(Rules().randomHomes - 1);
+  player->SetHome(static_cast<float>(stageData->GetStartX(r)), static_cast<float>(stageData->GetStartY(r)));
+  return 0;
+}
+
 int Game::BuildPlayer() {
-  if (stage == 47) {
-    const int r = GetRand(8);
-    player->SetHome(static_cast<float>(stageData->GetStartX(r)),
-                    static_cast<float>(stageData->GetStartY(r)));
+  if (Rules().randomHomes > 0) {
+    DrawRandomHome();
   } else {
     for (int i = 0; i < kStartEntries; ++i)
       if (stageData->GetStartKind(i) == 1)
@@ -133,10 +163,8 @@ int Game::BuildEnemies() {
     enemy->SetRows(rows);
     enemy->SetCols(cols);
     int* image = kind >= 0 && kind < 10 ? &enemyImages[kind] : &noImage;
-    if (stage == 45 && kind == 9) image = &ufoImage;
-    if (stage == 46 && kind == 10) image = &enemyImages[9];
-    if (stage == 50 && kind == 15) image = &bigEnemyImage;
-    if (stage == 50 && kind == 20) image = &enemy10Image;
+    const StageRules::Picture own = Rules().PictureOf(kind).picture;
+    if (own != StageRules::Picture::None) image = OwnPicture(own);
     enemy->SetImage(image);
     enemy->ShareBlocks(grid);
     enemy->Initialize();

@@ -6,6 +6,7 @@
 #include "enemies/Enemy.h"
 #include "game/Game.h"
 #include "game/SaveFile.h"
+#include "game/StageRules.h"
 #include "menus/MenuKind.h"
 #include "objects/Block.h"
 #include "objects/Player.h"
@@ -20,7 +21,8 @@ constexpr int kClockStartFrame = 69;
 constexpr int kFrameCap = 100000;
 constexpr double kUfoCentre = geo::kUfoCentre;
 constexpr int kBlockCentre = geo::kCell / 2;
-constexpr int kWindowHalf = 40;  // columns handled on each side of the UFO on stage 50
+// A pushable block moves off when the UFO's centre comes this near to its own.
+constexpr double kPushReach = 45;
 
 // Blocks that leave the grid at a fixed play frame; kind -1 takes every block.
 struct TimedRemoval {
@@ -50,7 +52,7 @@ bool Repeats(int count) { return count == 1 || (count >= 30 && count % 10 == 0);
 int Game::Update() {
   frameResult = 0;
   if (player == nullptr) return 0;
-  if (stage == 0) {
+  if (stage == kTestStage) {
     player->Update();
     return 0;
   }
@@ -70,9 +72,9 @@ int Game::Update() {
   UpdatePlayerStep();
   UpdateEnemies();
   ScrollBlocks(first, end);
-  if (stage == 36) HideFarEnemies();
+  if (Rules().HidesFarEnemies()) HideFarEnemies();
   RunClock();
-  if (stage == 46) CheckRival();
+  if (Rules().HasRival()) CheckRival();
   frameResult = result;
   if (result == -1) return Retry(first, end);
   if (result == 1) return RunClear();
@@ -82,10 +84,11 @@ int Game::Update() {
 int Game::ColumnWindow(int* first, int* end) const {
   *first = 0;
   *end = cols;
-  if (stage == 50 && player) {
+  const int half = Rules().columnWindow;
+  if (half > 0 && player) {
     const int c = geo::ColumnOf(player->GetX());
-    *first = c - kWindowHalf;
-    *end = c + kWindowHalf;
+    *first = c - half;
+    *end = c + half;
   }
   if (*first < 0) *first = 0;
   if (*end > cols) *end = cols;
@@ -110,6 +113,7 @@ int Game::RemoveTimedBlocks() {
 }
 
 int Game::ScanBlocks(int first, int end) {
+  const int pushable = Rules().pushableKind;
   const int gridRows = GridRows();
   for (int i = 0; i < gridRows; ++i) {
     Block* const* line = blocks[i].data();
@@ -118,10 +122,10 @@ int Game::ScanBlocks(int first, int end) {
     for (int j = first; j < stop; ++j) {
       Block* block = line[j];
       if (block == nullptr) continue;
-      if (stage == 48 && block->GetKind() == 8) {
+      if (pushable >= 0 && block->GetKind() == pushable) {
         const double dx = player->GetX() + kUfoCentre - (block->GetX() + kBlockCentre);
         const double dy = player->GetY() + kUfoCentre - (block->GetY() + kBlockCentre);
-        if (dx * dx + dy * dy < 2025) PushBlock(i, j);
+        if (dx * dx + dy * dy < kPushReach * kPushReach) PushBlock(i, j);
       }
       if (marks[j] == 0 && block->GetSpeed() > 0) MoveBlockCell(i, j);
     }
@@ -131,7 +135,8 @@ int Game::ScanBlocks(int first, int end) {
 
 int Game::UpdatePlayerStep() {
   tick += 1;
-  const bool moves = stage == 13 ? tick >= 20 : tick >= 30 && result != 1;
+  const StageRules& rules = Rules();
+  const bool moves = tick >= rules.ufoWait && (rules.movesAfterClear || result != 1);
   if (!moves) return 0;
   result = player->Update();
   stageData->SetScroll(player->GetScrollX(), player->GetScrollY());
@@ -141,7 +146,8 @@ int Game::UpdatePlayerStep() {
 
 int Game::UpdateEnemies() {
   const float now = static_cast<float>(GetNowCount());
-  const bool frozen = stage == 46 && player->GetY() >= 1270;
+  const StageRules& rules = Rules();
+  const bool frozen = rules.HasRival() && player->GetY() >= rules.rival.freezeFromY;
   // The enemies only read the UFO, so its scroll holds for the whole loop.
   const float sx = player->GetScrollX();
   const float sy = player->GetScrollY();
@@ -159,14 +165,15 @@ int Game::ScrollBlocks(int first, int end) {
 }
 
 int Game::HideFarEnemies() {
+  const StageRules::HiddenFar& far = Rules().hiddenFar;
   const float px = player->GetX();
   const float py = player->GetY();
-  for (int j = 21; j < 300; ++j) {
+  for (int j = far.first; j < far.end && j < kMaxEnemies; ++j) {
     Enemy* enemy = enemies[j];
     if (enemy == nullptr) continue;
     const float ex = enemy->GetX();
     const float ey = enemy->GetY();
-    if (ex > px + 40 || ex < px - 40 || ey > py + 40 || ey < py - 40) {
+    if (ex > px + far.range || ex < px - far.range || ey > py + far.range || ey < py - far.range) {
       enemy->SetVisible(0);
       enemy->SetDimmed(0);
     }
@@ -186,30 +193,28 @@ int Game::RunClock() {
 }
 
 int Game::CheckRival() {
+  const StageRules::Rival& rival = Rules().rival;
   for (int j = 0; j < enemyCount; ++j) {
-    if (enemies[j] == nullptr || enemies[j]->GetKind() != 10) continue;
-    if (enemies[j]->GetY() < 130 && result != 1) result = -1;
+    if (enemies[j] == nullptr || enemies[j]->GetKind() != rival.kind) continue;
+    if (enemies[j]->GetY() < rival.finishY && result != 1) result = -1;
     break;
   }
   return 0;
 }
 
 // `first` and `end` are the frame's column window, worked out before the UFO
-// moved: on stage 50 the blocks around the spot of the miss go back.
+// moved: where a miss resets blocks, those around the spot of the miss go back.
 int Game::Retry(int first, int end) {
   if (EffectsOn()) PlaySoundMem(failSound, DX_PLAYTYPE_BACK, TRUE);
   feedback.NoteMiss(player->GetX(), player->GetY());
-  if (stage == 47) {
-    const int r = GetRand(8);
-    player->SetHome(static_cast<float>(stageData->GetStartX(r)),
-                    static_cast<float>(stageData->GetStartY(r)));
-  }
+  const StageRules& rules = Rules();
+  if (rules.randomHomes > 0) DrawRandomHome();
   player->SetX(player->GetHomeX() + geo::kUfoSpawnX);
   player->SetY(player->GetHomeY() + geo::kUfoSpawnY);
-  if (stage == 46 || stage == 50)
+  if (rules.missResets != StageRules::MissResets::UfoOnly)
     for (int j = 0; j < enemyCount; ++j)
       if (enemies[j]) enemies[j]->Reset();
-  if (stage == 50) {
+  if (rules.missResets == StageRules::MissResets::EnemiesAndWindowBlocks) {
     for (int i = 0; i < rows; ++i)
       for (int j = first; j < end; ++j)
         if (Block* block = CellAt(i, j)) block->ResetPath();
@@ -249,7 +254,7 @@ int Game::Pause() {
     pauseStart = static_cast<float>(GetNowCount());
     pausing = 1;
   }
-  if (stage == 0) {
+  if (stage == kTestStage) {
     nextScene = Scene::BuildMenu;
     nextKind = MenuKind::Title;
     return PauseResult::Leaving;

@@ -2,6 +2,7 @@
 
 #include "app/Key.h"
 #include "enemies/Enemy.h"
+#include "game/StageRules.h"
 #include "objects/Block.h"
 #include "objects/UfoRules.h"
 #include "platform/Platform.h"
@@ -139,7 +140,7 @@ int Player::ComputeVelocity() {
   boost = boost == 1 ? 2 : 1;
   slowFactor = slowFactor == 1.0f ? 0.5f : 1.0f;
   ufo_rules::Velocity v = ufo_rules::Steer(direction, boost == 2, slowFactor == 0.5f);
-  if (stageNo == 49) ufo_rules::AddHolePull(x, y, blackHoleX, blackHoleY, kBlackHoleCount, v);
+  if (StageRules::For(stageNo).holes) ufo_rules::AddHolePull(x, y, blackHoleX, blackHoleY, kBlackHoleCount, v);
   vx = v.x;
   vy = v.y;
   return 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "game/StageRules.h"
 #include "platform/Platform.h"
 #include "stage/FileBytes.h"
 #include "stage/Geometry.h"
@@ -57,13 +58,9 @@ int Stage::Build() {
 }
 
 int Stage::SizeGrids() {
-  if (stageNo <= 40) {
-    rows = 20;
-    cols = 30;
-  } else {
-    rows = 40;
-    cols = stageNo < 50 ? 60 : 930;
-  }
+  const StageRules& rules = StageRules::For(stageNo);
+  rows = rules.rows;
+  cols = rules.cols;
   blockKind.Resize(rows, cols);
   blockPresent.Resize(rows, cols);
   blockSpeed.Resize(rows, cols);
