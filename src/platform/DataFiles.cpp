@@ -51,6 +51,12 @@ void SyncFolder(const std::string& folder) {
 }  // namespace
 
 int FileRead_open(const char* path, int) {
+  const int handle = FileRead_openOptional(path);
+  if (handle == 0) platform::NoteFailedLoad("data file", path);
+  return handle;
+}
+
+int FileRead_openOptional(const char* path) {
   if (path == nullptr) return 0;
   std::FILE* file = std::fopen(platform::ResolvePath(path).c_str(), "rb");
   if (file == nullptr) return 0;

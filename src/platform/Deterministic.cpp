@@ -24,6 +24,7 @@ void Reset(std::uint32_t seed) {
   m.input.ReleaseAll();
   m.console.Clear();
   m.recorder.Clear();
+  m.failedLoads.Clear();
   m.recording = true;
   m.random.seed(seed);
   m.title.clear();
@@ -62,6 +63,8 @@ std::vector<Call> CallsNamed(const std::string& name) {
   }
   return named;
 }
+
+const std::vector<std::string>& FailedLoads() { return TheMachine().failedLoads.Paths(); }
 
 int LiveGraphCount() { return TheMachine().pictures.LiveCount(); }
 

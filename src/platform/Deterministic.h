@@ -46,6 +46,10 @@ const std::vector<Call>& Calls();
 void ClearCalls();
 std::vector<Call> CallsNamed(const std::string& name);
 
+// ---- loads that found nothing since Reset: the path of each failed picture,
+// sound or data-file load (files a stage may go without are not counted)
+const std::vector<std::string>& FailedLoads();
+
 // ---- live handles (for leak checks)
 int LiveGraphCount();
 int LiveSoundCount();

@@ -15,6 +15,10 @@ bool IsDeterministic() { return GetPlatformMode() == PlatformMode::Deterministic
 
 bool IsScripted() { return GetPlatformMode() != PlatformMode::Sdl; }
 
+void NoteFailedLoad(const char* what, const char* path) {
+  TheMachine().failedLoads.Note(what, path, IsDeterministic());
+}
+
 namespace {
 
 bool Recording() { return IsDeterministic() && TheMachine().recording; }

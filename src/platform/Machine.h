@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/DebugConsole.h"
+#include "platform/FailedLoads.h"
 #include "platform/FocusVeil.h"
 #include "platform/Input.h"
 #include "platform/Pictures.h"
@@ -27,6 +28,7 @@ struct Machine {
   DebugConsole console;
   FocusVeil veil;
   Recorder recorder;
+  FailedLoads failedLoads;
   std::vector<std::FILE*> dataFiles;  // FileRead handles, index + 1
   std::mt19937 random{1};
 
@@ -50,6 +52,9 @@ Machine& TheMachine();
 bool IsDeterministic();
 // Virtual clock, scripted input and seeded random numbers (both modes but the plain SDL one).
 bool IsScripted();
+
+// Notes a load that found nothing (see FailedLoads).
+void NoteFailedLoad(const char* what, const char* path);
 
 // Closes every data file handle.
 void CloseDataFiles();

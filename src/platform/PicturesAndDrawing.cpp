@@ -56,6 +56,7 @@ SDL_FRect PictureAt(int handle, int x, int y) {
 
 int LoadGraph(const char* path, int) {
   int handle = TheMachine().pictures.Load(path, DecodeAtLoad());
+  if (handle == -1) platform::NoteFailedLoad("picture", path);
   Upload(handle);
   platform::Record("LoadGraph", {static_cast<double>(handle)}, path == nullptr ? "" : path);
   return handle;
@@ -66,6 +67,7 @@ int LoadDivGraph(const char* path, int count, int across, int down, int width, i
   int result = TheMachine().pictures.Divide(path, count, across, down, width, height, handles,
                                             DecodeAtLoad());
   if (result == 0) Upload(handles[0]);
+  if (result != 0) platform::NoteFailedLoad("picture", path);
   platform::Record("LoadDivGraph",
                    {static_cast<double>(count), static_cast<double>(across),
                     static_cast<double>(down), static_cast<double>(width),

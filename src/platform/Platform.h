@@ -75,6 +75,9 @@ void SleepMs(int ms);    // the frame pacer's thread sleep
 
 // ---- data files (read only); FileRead_open gives 0 when the file is missing
 int FileRead_open(const char* path, int async = 0);
+// The same for a file the game may go without (a stage's own files): its
+// absence is not reported as a failed load.
+int FileRead_openOptional(const char* path);
 int FileRead_getc(int handle);  // -1 at the end
 int FileRead_close(int handle);
 

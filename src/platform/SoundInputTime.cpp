@@ -17,6 +17,7 @@ using platform::TheMachine;
 int LoadSoundMem(const char* path, int, int) {
   Machine& m = TheMachine();
   int handle = m.sounds.Load(path, !IsDeterministic() && m.audioOpen);
+  if (handle == -1) platform::NoteFailedLoad("sound", path);
   platform::Record("LoadSoundMem", {static_cast<double>(handle)}, path == nullptr ? "" : path);
   return handle;
 }

@@ -2,7 +2,8 @@
 
 #include "platform/Platform.h"
 
-FileBytes::FileBytes(const char* path) : handle(FileRead_open(path, 0)) {}
+// A stage may go without any of its files, so a missing one is no failed load.
+FileBytes::FileBytes(const char* path) : handle(FileRead_openOptional(path)) {}
 
 FileBytes::~FileBytes() {
   if (IsOpen()) FileRead_close(handle);

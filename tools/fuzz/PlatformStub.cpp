@@ -7,5 +7,6 @@ int DrawGraph(int, int, int, int) { return 0; }
 int DeleteGraph(int) { return 0; }
 int LoadDivGraph(const char*, int, int, int, int, int, int*, int) { return -1; }
 int FileRead_open(const char*, int) { return 0; }
+int FileRead_openOptional(const char*) { return 0; }
 int FileRead_getc(int) { return -1; }
 int FileRead_close(int) { return 0; }

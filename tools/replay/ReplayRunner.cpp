@@ -237,6 +237,12 @@ ReplayResult RunInFolder(const Replay& replay, const ReplayOptions& options) {
   result.framesPerSecond = seconds > 0 ? result.frames / seconds : 0;
   result.met = verdict.met;
   result.line = verdict.line;
+  const std::vector<std::string>& failed = det::FailedLoads();
+  result.failedLoads = static_cast<int>(failed.size());
+  if (options.failOnFailedLoads && !failed.empty()) {
+    result.met = false;
+    result.line += "; " + std::to_string(failed.size()) + " failed load(s), the first " + failed.front();
+  }
   return result;
 }
 

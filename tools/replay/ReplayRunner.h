@@ -16,6 +16,9 @@ struct ReplayOptions {
   std::string keepPath;                             // the run's folder is kept here; "": removed
   bool stopAtOutcome = true;                        // stop once the outcome is known
   std::vector<std::uint32_t>* digests = nullptr;    // receives a digest every 300 frames
+  // A run that failed to load a picture, sound or data file fails; only
+  // hand-made data folders without pictures turn this off.
+  bool failOnFailedLoads = true;
 };
 
 struct ReplayResult {
@@ -23,6 +26,7 @@ struct ReplayResult {
   std::string line;           // "stage N: cleared at frame F", ...
   int clearedFrame = 0;       // first frame whose result was a clear, 0 when none
   int frames = 0;             // frames simulated
+  int failedLoads = 0;        // picture, sound and data-file loads that found nothing
   double framesPerSecond = 0; // simulated frames per second of wall time
 };
 

@@ -42,7 +42,7 @@ bool Record(const std::string& file, Replay replay, const ReplayOptions& base) {
   replay.checks.clear();
   const ReplayResult result = RunReplay(replay, options);
   const bool cameToIt = replay.outcome == Replay::Outcome::Cleared ? result.clearedFrame > 0 : result.met;
-  if (!cameToIt) {
+  if (!cameToIt || (options.failOnFailedLoads && result.failedLoads > 0)) {
     std::printf("%s: not recorded: %s\n", file.c_str(), result.line.c_str());
     return false;
   }

@@ -98,6 +98,7 @@ bool MakeReplay(const SolveOptions& options, const Plan& plan, Replay& replay, s
   replay.outcomeFrame = plan.clearFrame;
   ReplayOptions runOptions;
   runOptions.dataDir = options.dataDir;
+  runOptions.failOnFailedLoads = false;  // the route is proven here; the replay command checks the files
   std::vector<std::uint32_t> digests;
   runOptions.digests = &digests;
   const ReplayResult first = RunReplay(replay, runOptions);

@@ -51,6 +51,7 @@ class ReplayRun : public ::testing::Test {
   ReplayOptions Options() {
     ReplayOptions options;
     options.dataDir = dataDir.string();
+    options.failOnFailedLoads = false;  // the folder has no pictures
     return options;
   }
 
@@ -176,6 +177,22 @@ TEST_F(ReplayRun, AnOutputPathThatCannotBeWrittenIsRefusedBeforeTheRun) {
     EXPECT_FALSE(result.met);
     EXPECT_EQ(result.frames, 0) << result.line;
   }
+}
+
+TEST_F(ReplayRun, ARunThatLoadsAMissingPictureFails) {
+  const Replay clears = Holding(kReplayRight, 400, Replay::Outcome::NotCleared, 400);
+  ReplayOptions strict = Options();
+  strict.failOnFailedLoads = true;
+  const ReplayResult result = RunReplay(clears, strict);
+  EXPECT_FALSE(result.met);
+  EXPECT_GT(result.failedLoads, 0);
+  EXPECT_NE(result.line.find("failed load(s), the first data/"), std::string::npos) << result.line;
+
+  // The stage's own files may be missing: stage 2 has none, and only the
+  // missing pictures and tables are counted, as on stage 1.
+  Replay bare = clears;
+  bare.stage = 2;
+  EXPECT_EQ(RunReplay(bare, strict).failedLoads, result.failedLoads);
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ class SolveRun : public ::testing::Test {
   static ReplayOptions Options() {
     ReplayOptions options;
     options.dataDir = dataDir->string();
+    options.failOnFailedLoads = false;  // the folder has no pictures
     return options;
   }
 
