@@ -1,6 +1,7 @@
 #include "enemies/Enemy.h"
 
 #include "enemies/PatternCatalogue.h"
+#include "enemies/PatternHelpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,12 +31,7 @@ constexpr float kRouteY[40] = {-1110, 0,    1050, 0,    -930, 0,    120, 0,    6
 constexpr float kPuffOffset[3] = {10, 5, 15};
 constexpr int kPuffPhase[3] = {0, 4, 8};
 
-// Float to int, cutting the fraction toward zero; values no grid or picture can
-// have (NaN, beyond a billion) become a value far outside every grid.
-int Trunc(float v) {
-  if (!(v > -1.0e9f && v < 1.0e9f)) return -1000000000;
-  return static_cast<int>(v);
-}
+using patterns::TruncOrFar;
 
 }  // namespace
 
@@ -61,7 +57,7 @@ int Enemy::Initialize() {
   startY = y;
   baseSpeed = speed;
   pi = geo::kPi;
-  size = Trunc(scale * 20);
+  size = TruncOrFar(scale * 20);
   radius = size / 2;
   counter = 0;
   visible = delay <= 0 ? 1 : 0;
@@ -197,8 +193,8 @@ bool Enemy::Touches(Block* block) const {
 // Scans the 3 x 3 cells around the probe, row by row; a touch ends the scan, and
 // so does a row scanned while the hit flag is already up.
 bool Enemy::ScanForBlock(float probeX, float probeY) {
-  const int row = Trunc(probeY - kFieldTop) / kCell;
-  const int col = Trunc(probeX - kFieldLeft) / kCell;
+  const int row = TruncOrFar(probeY - kFieldTop) / kCell;
+  const int col = TruncOrFar(probeX - kFieldLeft) / kCell;
   // Most balls are far from every block: then the scan finds nothing.
   if (grid != nullptr && grid->Rows() == rows && grid->Cols() == cols && grid->NoneAround(row, col)) {
     return hit == 1;
@@ -303,7 +299,7 @@ void Enemy::DrawSmokeTrail() {
     if (trailCount == kPuffPhase[i]) continue;
     // Age of the puff in frames since it was laid.
     const int age = (trailCount - kPuffPhase[i] + 12) % 12;
-    DrawRotaGraph(Trunc(trailX[i] - scrollX), Trunc(trailY[i] - scrollY), 1.0 - age / 50.0, 0.0,
+    DrawRotaGraph(TruncOrFar(trailX[i] - scrollX), TruncOrFar(trailY[i] - scrollY), 1.0 - age / 50.0, 0.0,
                   smokeImage, TRUE, FALSE);
   }
 }
@@ -317,13 +313,13 @@ int Enemy::Draw() {
       sx >= geo::kPlayLeft && sx <= geo::kPlayRight && sy >= geo::kPlayTop && sy <= geo::kPlayBottom;
   const int handle = image != nullptr ? *image : -1;
   if (scale == 1) {
-    if (inside) DrawGraph(Trunc(sx), Trunc(sy), handle, TRUE);
+    if (inside) DrawGraph(TruncOrFar(sx), TruncOrFar(sy), handle, TRUE);
   } else {
     SetDrawMode(1);
     if (inside) {
       const float grow = (scale - 1) * 10;
       const double drawScale = StageRules::For(stageNo).PictureOf(kind).unscaled ? 1.0 : scale;
-      DrawRotaGraph(Trunc(x + 10 + grow - scrollX), Trunc(y + 10 + grow - scrollY), drawScale, 0.0,
+      DrawRotaGraph(TruncOrFar(x + 10 + grow - scrollX), TruncOrFar(y + 10 + grow - scrollY), drawScale, 0.0,
                     handle, TRUE, FALSE);
     }
     SetDrawMode(0);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "enemies/Enemy.h"
+#include "enemies/PatternHelpers.h"
 #include "game/StageRules.h"
 #include "objects/Player.h"
 
@@ -25,20 +26,15 @@ struct Window {
 constexpr Window kFullSpeedWindows[] = {{3000, 6600}, {10300, 15600}, {18960, 22000}, {28000, 30000}};
 
 // The blinking walker (760) is shown in the second half of each 190-frame cycle.
-constexpr int kBlinkCycle = 190;
-constexpr int kBlinkShownFrom = 95;
-constexpr int kBlinkReset = 19000;
+constexpr int kWalkerBlinkCycle = 190;
+constexpr int kWalkerShownFrom = 95;
+constexpr int kWalkerBlinkReset = 19000;
 
 // The speed triangle of 215: 800 frames from 1 up to 2 and back.
 constexpr int kTriangleCycle = 800;
 constexpr int kTriangleHalf = 400;
 
-// Float to int toward zero; values no position or size can have (NaN, beyond a
-// billion) become a value far outside every field instead of undefined behaviour.
-int TruncOrFar(float v) {
-  if (!(v > -1.0e9f && v < 1.0e9f)) return -1000000000;
-  return static_cast<int>(v);
-}
+using patterns::TruncOrFar;
 
 bool IsEmptyLeg(float dx, float dy) { return dx == 0.0f && dy == 0.0f; }
 
@@ -83,8 +79,8 @@ struct PathSteps {
   // 760: shown in the second half of each blink cycle.
   static void Blink(Enemy& e) {
     e.counter += 1;
-    e.visible = e.counter % kBlinkCycle >= kBlinkShownFrom ? 1 : 0;
-    if (e.counter >= kBlinkReset) e.counter = 0;
+    e.visible = e.counter % kWalkerBlinkCycle >= kWalkerShownFrom ? 1 : 0;
+    if (e.counter >= kWalkerBlinkReset) e.counter = 0;
   }
 
   // 850: hidden while its centre is near the UFO's centre on both axes.
@@ -151,6 +147,8 @@ bool Enemy::MoveWalkedPath(int /*startTime*/, int now) {
   return true;
 }
 
+// The ball divides each step among the axes in double precision, the moving
+// block (Block::StepAlongLeg) in float: each keeps the rounding its paths were made with.
 void Enemy::WalkLegs(const float* legsX, const float* legsY, int n, float s) {
   // A table without a single non-empty leg has nowhere to go: stay put.
   if (n <= 0 || !HasNonEmptyLeg(legsX, legsY, n)) return;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "enemies/Enemy.h"
+#include "enemies/PatternHelpers.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -47,9 +48,9 @@ constexpr CircleGroup kCircles[] = {
     {1291, 1298, 290, PhaseRule::Eighth, {}},
 };
 
-// The blinking circles hide for kHiddenSteps of every kBlinkCycle steps, from `hiddenFrom`
-// on (wrapping round the cycle).
-constexpr int kBlinkCycle = 1885;
+// The blinking circles hide for kHiddenSteps of every kCircleBlinkCycle steps,
+// from `hiddenFrom` on (wrapping round the cycle).
+constexpr int kCircleBlinkCycle = 1885;
 constexpr int kHiddenSteps = 235;
 
 struct BlinkWindow {
@@ -103,13 +104,7 @@ const CircleGroup* FindCircle(int pattern) {
   return nullptr;
 }
 
-template <typename Entry, std::size_t N>
-const Entry* FindByPattern(const Entry (&table)[N], int pattern) {
-  for (const Entry& entry : table) {
-    if (entry.pattern == pattern) return &entry;
-  }
-  return nullptr;
-}
+using patterns::RowFor;
 
 }  // namespace
 
@@ -235,10 +230,10 @@ void StraightCircleSteps::Circle(Enemy& e, const CircleGroup& group) {
 
 void StraightCircleSteps::Blink(Enemy& e, const BlinkWindow& window) {
   e.counter += 1;
-  const int m = e.counter % kBlinkCycle;
-  const int intoWindow = (m - window.hiddenFrom + kBlinkCycle) % kBlinkCycle;
+  const int m = e.counter % kCircleBlinkCycle;
+  const int intoWindow = (m - window.hiddenFrom + kCircleBlinkCycle) % kCircleBlinkCycle;
   e.visible = intoWindow < kHiddenSteps ? 0 : 1;
-  if (e.counter >= kBlinkCycle) e.counter = 0;
+  if (e.counter >= kCircleBlinkCycle) e.counter = 0;
 }
 
 void StraightCircleSteps::OnEllipse(Enemy& e, const Ellipse& ellipse) {
@@ -255,18 +250,18 @@ void StraightCircleSteps::OnEllipse(Enemy& e, const Ellipse& ellipse) {
 
 bool Enemy::MoveStraightOrCircle(int /*startTime*/, int /*now*/) {
   if (StraightCircleSteps::Straight(*this)) return true;
-  if (const HeadingZone* zone = FindByPattern(kHeadingZones, pattern)) {
+  if (const HeadingZone* zone = RowFor(kHeadingZones, pattern)) {
     StraightCircleSteps::RandomHeading(*this, *zone);
     return true;
   }
   if (const CircleGroup* group = FindCircle(pattern)) {
     StraightCircleSteps::Circle(*this, *group);
-    if (const BlinkWindow* window = FindByPattern(kBlinkWindows, pattern)) {
+    if (const BlinkWindow* window = RowFor(kBlinkWindows, pattern)) {
       StraightCircleSteps::Blink(*this, *window);
     }
     return true;
   }
-  if (const Ellipse* ellipse = FindByPattern(kEllipses, pattern)) {
+  if (const Ellipse* ellipse = RowFor(kEllipses, pattern)) {
     StraightCircleSteps::OnEllipse(*this, *ellipse);
     return true;
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "enemies/Enemy.h"
+#include "enemies/PatternHelpers.h"
 
 namespace {
 
@@ -64,20 +65,8 @@ struct ShuttleRow {
 constexpr ShuttleRow kShuttles[] = {
     {950, false, 50, 190, 95}, {955, false, 36, 190, 95}, {957, false, 65, 150, 75}, {961, true, 36, 190, 95}};
 
-template <typename T, int N>
-const T* FindPattern(const T (&table)[N], int pattern) {
-  for (const T& row : table) {
-    if (row.pattern == pattern) return &row;
-  }
-  return nullptr;
-}
-
-// Float to int toward zero; values no position or size can have (NaN, beyond a
-// billion) become a value far outside every field instead of undefined behaviour.
-int TruncOrFar(float v) {
-  if (!(v > -1.0e9f && v < 1.0e9f)) return -1000000000;
-  return static_cast<int>(v);
-}
+using patterns::RowFor;
+using patterns::TruncOrFar;
 
 // b divided by a quotient of the clock that is first rounded to a 32-bit float.
 float Scaled(float b, double numerator) { return b / static_cast<float>(numerator / 10000.0); }
@@ -203,15 +192,15 @@ struct TimedSteps {
 
 bool Enemy::MoveTimed(int startTime, int now) {
   const int elapsed = Elapsed(startTime, now);
-  if (const Blinker* b = FindPattern(kBlinkers, pattern)) {
+  if (const Blinker* b = RowFor(kBlinkers, pattern)) {
     TimedSteps::Blink(*this, *b);
-  } else if (const Mover* m = FindPattern(kMovers, pattern)) {
+  } else if (const Mover* m = RowFor(kMovers, pattern)) {
     TimedSteps::BlinkAndMove(*this, *m);
-  } else if (const ClockHidden* h = FindPattern(kClockHidden, pattern)) {
+  } else if (const ClockHidden* h = RowFor(kClockHidden, pattern)) {
     TimedSteps::HideByClock(*this, *h, elapsed);
-  } else if (const Pulse* p = FindPattern(kPulses, pattern)) {
+  } else if (const Pulse* p = RowFor(kPulses, pattern)) {
     TimedSteps::Pulsate(*this, *p);
-  } else if (const ShuttleRow* s = FindPattern(kShuttles, pattern)) {
+  } else if (const ShuttleRow* s = RowFor(kShuttles, pattern)) {
     TimedSteps::RunShuttle(*this, *s);
   } else if (pattern == 900) {
     TimedSteps::HalfSpeedWhile(*this, elapsed);

@@ -39,6 +39,8 @@ int Block::FollowPath() {
 }
 
 // Moves `distance` (counted as |dx| + |dy|) in the direction of the leg (dx, dy).
+// In float on purpose, where the ball's walker (Enemy::WalkLegs) divides in
+// double: each keeps the rounding its paths were made with.
 void Block::StepAlongLeg(float dx, float dy, float distance) {
   const float ax = std::fabs(dx);
   const float ay = std::fabs(dy);
