@@ -3,12 +3,12 @@
 // leave the enemy where it is.
 #include <gtest/gtest.h>
 
-#include "CataloguePatternRig.h"
+#include "EnemyRig.h"
 #include "enemies/PatternCatalogue.h"
 
-using patterns_rig::MotionPatterns;
-using patterns_rig::Rig;
-using patterns_rig::EnemyRow;
+using enemy_rig::MotionPatterns;
+using enemy_rig::Rig;
+using enemy_rig::PatternRow;
 
 namespace {
 
@@ -21,8 +21,8 @@ struct Look {
 Look LookOf(Enemy& e) { return {e.GetX(), e.GetY(), e.IsVisible(), e.IsDimmed(), e.GetSize()}; }
 
 // A start from which the pattern has room and reason to act.
-EnemyRow SensibleStart(int pattern) {
-  EnemyRow s;
+PatternRow SensibleStart(int pattern) {
+  PatternRow s;
   s.pattern = pattern;
   s.legs = {30, 0, 0, 30, -30, 0, 0, -30, 0, 0};
   if (pattern == 230) {  // the chaser runs only on its stage, from the foot of its route
@@ -39,7 +39,7 @@ EnemyRow SensibleStart(int pattern) {
 
 // Runs a few hundred steps, the stage clock a second further each step so the
 // clock-driven patterns pass their moments; true when anything changed.
-bool ActsWithinAFewHundredSteps(const EnemyRow& s) {
+bool ActsWithinAFewHundredSteps(const PatternRow& s) {
   Rig rig(s);
   const Look first = LookOf(rig.enemy);
   for (int i = 0; i < 300; ++i) {
@@ -76,7 +76,7 @@ TEST_F(MotionPatterns, WildStageRowNumbersSendTheEnemyBackToItsStart) {
   const Case cases[] = {{850, 1e30f, 1}, {200, 1e30f, 1}, {800, 0, 1e30f}, {610, 1e30f, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.pattern);
-    EnemyRow s = SensibleStart(c.pattern);
+    PatternRow s = SensibleStart(c.pattern);
     s.speed = c.speed;
     s.scale = c.scale;
     Rig rig(s);

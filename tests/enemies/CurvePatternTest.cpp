@@ -2,11 +2,11 @@
 // values worked out by hand from their formulas.
 #include <gtest/gtest.h>
 
-#include "CataloguePatternRig.h"
+#include "EnemyRig.h"
 
-using patterns_rig::MotionPatterns;
-using patterns_rig::Rig;
-using patterns_rig::EnemyRow;
+using enemy_rig::MotionPatterns;
+using enemy_rig::Rig;
+using enemy_rig::PatternRow;
 
 TEST_F(MotionPatterns, CurvesWavesAndDropsReachWorkedOffsets) {
   struct Case {
@@ -38,7 +38,7 @@ TEST_F(MotionPatterns, CurvesWavesAndDropsReachWorkedOffsets) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EnemyRow s;
+    PatternRow s;
     s.pattern = c.pattern;
     s.speed = c.speed;
     Rig rig(s);
@@ -61,7 +61,7 @@ TEST_F(MotionPatterns, SpiralIsDisplacedTowardTheNearestBlackHole) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EnemyRow s;
+    PatternRow s;
     s.pattern = 661;
     Rig rig(s);
     for (int i = 0; i < 20; ++i) rig.enemy.SetBlackHole(i, s.centreX + c.holeOffsetX, s.centreY);
@@ -89,7 +89,7 @@ TEST_F(MotionPatterns, GuardFollowsTheUfoOnlyInsideItsZone) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EnemyRow s;
+    PatternRow s;
     s.pattern = 1500;
     s.speed = c.speed;
     s.centreX = 1510;

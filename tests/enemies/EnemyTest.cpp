@@ -1,69 +1,21 @@
 // The enemy's frame protocol: set-up, delay, field check, block rebounds,
 // black-hole pull and drawing.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "enemies/Enemy.h"
+#include "EnemyRig.h"
 #include "objects/Block.h"
 #include "platform/Deterministic.h"
 #include "platform/Platform.h"
-#include "platform/PlatformMode.h"
 
 namespace {
 
-// Opens the enemy's inner state to the tests.
-class Probe : public Enemy {
- public:
-  using Enemy::Enemy;
-  using Enemy::active;
-  using Enemy::angle;
-  using Enemy::bounced;
-  using Enemy::clock;
-  using Enemy::counter;
-  using Enemy::hit;
-  using Enemy::prevX;
-  using Enemy::prevY;
-  using Enemy::pullX;
-  using Enemy::pullY;
-  using Enemy::speed;
-  using Enemy::startX;
-  using Enemy::startY;
-  using Enemy::x;
-  using Enemy::y;
-};
-
-struct Row {
-  int stage = 2;
-  float centreX = 400;
-  float centreY = 400;
-  float speed = 0;
-  int pattern = 0;
-  float scale = 1;
-  int delay = 0;
-  int rows = 20;
-  int cols = 30;
-};
-
-std::unique_ptr<Probe> MakeEnemy(const Row& row) {
-  auto e = std::make_unique<Probe>(row.stage);
-  e->SetKind(0);
-  e->SetX(row.centreX);
-  e->SetY(row.centreY);
-  e->SetSpeed(row.speed);
-  e->SetPattern(row.pattern);
-  e->SetScale(row.scale);
-  e->SetDelay(row.delay);
-  e->SetRows(row.rows);
-  e->SetCols(row.cols);
-  e->Initialize();
-  return e;
-}
+using enemy_rig::MakeEnemy;
+using enemy_rig::Probe;
+using enemy_rig::Row;
 
 std::unique_ptr<Block> MakeBlock(int row, int col) {
   auto b = std::make_unique<Block>();
@@ -73,15 +25,7 @@ std::unique_ptr<Block> MakeBlock(int row, int col) {
   return b;
 }
 
-class EnemyTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    SetPlatformMode(PlatformMode::Deterministic);
-    det::Reset(7);
-    DxLib_Init();
-  }
-  void TearDown() override { DxLib_End(); }
-};
+using EnemyTest = enemy_rig::EnemyFixture;
 
 TEST_F(EnemyTest, InitializeTurnsTheCentreIntoTheCornerOfItsSquare) {
   struct Case {
@@ -405,38 +349,15 @@ TEST_F(EnemyTest, PullPointsToTheNearestBlackHole) {
 
 // ---- drawing
 
-// A 20 x 20 picture in a fresh folder, so that loads give real handles.
+// A 20 x 20 picture in the scratch folder, so that loads give real handles.
 class EnemyDrawTest : public EnemyTest {
  protected:
   void SetUp() override {
     EnemyTest::SetUp();
-    previous = std::filesystem::current_path();
-    folder = std::filesystem::temp_directory_path() / ("enemy-draw-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder / "data" / "エフェクト");
-    std::filesystem::current_path(folder);
-    WritePicture("data/ball.png");
-    WritePicture("data/エフェクト/煙1.png");
+    ASSERT_EQ(det::WriteTestPicture("data/ball.png", 20, 20), 0);
+    ASSERT_EQ(det::WriteTestPicture("data/エフェクト/煙1.png", 20, 20), 0);
     ball = LoadGraph("data/ball.png", 0);
     det::ClearCalls();
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous);
-    std::filesystem::remove_all(folder);
-    EnemyTest::TearDown();
-  }
-
-  static void WritePicture(const char* path) {
-    static const unsigned char kPng[] = {
-        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
-        0x52, 0x00, 0x00, 0x00, 0x14, 0x00, 0x00, 0x00, 0x14, 0x08, 0x06, 0x00, 0x00, 0x00, 0x8d,
-        0x89, 0x1d, 0x0d, 0x00, 0x00, 0x00, 0x1e, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8,
-        0xcf, 0xc0, 0xf0, 0x9f, 0x9a, 0x98, 0x61, 0xd4, 0xc0, 0x51, 0x03, 0x47, 0x0d, 0x1c, 0x35,
-        0x70, 0xd4, 0xc0, 0x91, 0x6a, 0x20, 0x00, 0xf6, 0xcb, 0x1d, 0x0e, 0xa6, 0xe1, 0x0e, 0x7a,
-        0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
-    std::FILE* f = std::fopen(path, "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(kPng, 1, sizeof kPng, f);
-    std::fclose(f);
   }
 
   std::unique_ptr<Probe> MakeDrawn(const Row& row, float scrollX, float scrollY) {
@@ -455,8 +376,6 @@ class EnemyDrawTest : public EnemyTest {
     return names;
   }
 
-  std::filesystem::path previous;
-  std::filesystem::path folder;
   int ball = -1;
 };
 

@@ -2,11 +2,11 @@
 // leg, empty legs are skipped, and the chaser's route and the hiding walker.
 #include <gtest/gtest.h>
 
-#include "CataloguePatternRig.h"
+#include "EnemyRig.h"
 
-using patterns_rig::MotionPatterns;
-using patterns_rig::Rig;
-using patterns_rig::EnemyRow;
+using enemy_rig::MotionPatterns;
+using enemy_rig::Rig;
+using enemy_rig::PatternRow;
 
 namespace {
 
@@ -37,7 +37,7 @@ TEST_F(MotionPatterns, WalkedPathFollowsItsLegs) {
   for (int pattern : {200, 760, 850}) {
     for (const WalkCase& c : kWalks) {
       SCOPED_TRACE(testing::Message() << pattern << ": " << c.what);
-      EnemyRow s;
+      PatternRow s;
       s.pattern = pattern;
       s.speed = c.speed;
       s.legs = c.legs;
@@ -63,7 +63,7 @@ TEST_F(MotionPatterns, WalkedPathSpeedsFollowTheirRules) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.pattern << " after " << c.steps << " steps");
-    EnemyRow s;
+    PatternRow s;
     s.pattern = c.pattern;
     s.legs = {0, 2000, 0, -2000};  // long legs: no leg ends during the test
     s.centreY = 100;
@@ -77,7 +77,7 @@ TEST_F(MotionPatterns, WalkedPathSpeedsFollowTheirRules) {
 TEST_F(MotionPatterns, WalkedPathTriangleRestartsOnLegsZeroAndTwo) {
   // 215 on legs of 3: after leg 0 (two steps at about 1) it starts leg 1 and keeps
   // counting, then restarts its speed at 1 when it enters leg 2.
-  EnemyRow s;
+  PatternRow s;
   s.pattern = 215;
   s.legs = {3, 0, 3, 0, 0, 3, 0, 0, 0, 0};
   Rig rig(s);
@@ -89,7 +89,7 @@ TEST_F(MotionPatterns, WalkedPathTriangleRestartsOnLegsZeroAndTwo) {
 }
 
 TEST_F(MotionPatterns, ChaserWalksItsRouteWithTeleports) {
-  EnemyRow s;
+  PatternRow s;
   s.pattern = 230;
   s.stage = 46;
   s.speed = 30;  // every route leg up to 12 is a multiple of 30: no overshoot
@@ -113,7 +113,7 @@ TEST_F(MotionPatterns, ChaserStandsStillWhenFrozenOrOffItsStage) {
   const Case cases[] = {{"UFO at the freeze line", 46, 1270}, {"UFO below it", 46, 1290}, {"another stage", 45, 200}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EnemyRow s;
+    PatternRow s;
     s.pattern = 230;
     s.stage = c.stage;
     s.speed = 30;
@@ -137,7 +137,7 @@ TEST_F(MotionPatterns, HidingWalkerVanishesNearTheUfo) {
                         {470, 430, 1}, {470, 431, 0}, {470, 529, 0}, {470, 530, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "UFO at " << c.playerX << ", " << c.playerY);
-    EnemyRow s;
+    PatternRow s;
     s.pattern = 850;
     s.centreX = 500;
     s.centreY = 500;

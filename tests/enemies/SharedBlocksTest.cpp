@@ -5,31 +5,17 @@
 
 #include <memory>
 
-#include "enemies/Enemy.h"
+#include "EnemyRig.h"
 #include "objects/Block.h"
 #include "objects/BlockGrid.h"
 
 namespace {
 
-class Probe : public Enemy {
- public:
-  using Enemy::Enemy;
-  using Enemy::x;
-  using Enemy::y;
-};
-
 // A still ball of stage 2 on a rows x cols grid, its corner at (x, y).
-std::unique_ptr<Probe> MakeBall(int rows, int cols, const std::shared_ptr<BlockGrid>& grid,
-                                float x, float y) {
-  auto e = std::make_unique<Probe>(2);
-  e->SetX(x + 10);
-  e->SetY(y + 10);
-  e->SetSpeed(2);
-  e->SetRows(rows);
-  e->SetCols(cols);
-  e->ShareBlocks(grid);
-  e->Initialize();
-  return e;
+std::unique_ptr<enemy_rig::Probe> MakeBall(int rows, int cols, const std::shared_ptr<BlockGrid>& grid,
+                                           float x, float y) {
+  return enemy_rig::MakeEnemy(
+      {.speed = 2, .centreX = x + 10, .centreY = y + 10, .rows = rows, .cols = cols, .grid = grid});
 }
 
 TEST(SharedBlocks, ABlockToldToOneBallIsMetByAll) {

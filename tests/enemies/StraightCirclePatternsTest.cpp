@@ -6,61 +6,24 @@
 #include <memory>
 #include <vector>
 
-#include "enemies/Enemy.h"
+#include "EnemyRig.h"
 #include "platform/Deterministic.h"
 #include "platform/Platform.h"
-#include "platform/PlatformMode.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-class Probe : public Enemy {
- public:
-  using Enemy::Enemy;
-  using Enemy::angle;
-  using Enemy::bounced;
-  using Enemy::clock;
-  using Enemy::counter;
-  using Enemy::speed;
-  using Enemy::startX;
-  using Enemy::startY;
-};
-
-struct Row {
-  int pattern = 0;
-  float speed = 0;
-  float centreX = 400;
-  float centreY = 400;
-  int stage = 2;
-  int rows = 20;
-  int cols = 30;
-};
-
-std::unique_ptr<Probe> MakeEnemy(const Row& row) {
-  auto e = std::make_unique<Probe>(row.stage);
-  e->SetX(row.centreX);
-  e->SetY(row.centreY);
-  e->SetSpeed(row.speed);
-  e->SetPattern(row.pattern);
-  e->SetRows(row.rows);
-  e->SetCols(row.cols);
-  e->Initialize();
-  return e;
-}
+using enemy_rig::MakeEnemy;
+using enemy_rig::Row;
 
 struct Point {
   double x, y;
 };
 
-class StraightCirclePatternsTest : public ::testing::Test {
+class StraightCirclePatternsTest : public enemy_rig::EnemyFixture {
  protected:
-  void SetUp() override {
-    SetPlatformMode(PlatformMode::Deterministic);
-    det::Reset(3);
-    DxLib_Init();
-  }
-  void TearDown() override { DxLib_End(); }
+  StraightCirclePatternsTest() : EnemyFixture(3) {}
 
   // The next two draws of the seeded generator, then the generator put back.
   static std::vector<int> PeekRandom(std::uint32_t seed, int firstMax, int secondMax) {

@@ -2,12 +2,12 @@
 // against values worked out by hand.
 #include <gtest/gtest.h>
 
-#include "CataloguePatternRig.h"
+#include "EnemyRig.h"
 #include "objects/Block.h"
 
-using patterns_rig::MotionPatterns;
-using patterns_rig::Rig;
-using patterns_rig::EnemyRow;
+using enemy_rig::MotionPatterns;
+using enemy_rig::Rig;
+using enemy_rig::PatternRow;
 
 TEST_F(MotionPatterns, BlinkersShowAndDimOnTheirFrames) {
   struct Case {
@@ -27,7 +27,7 @@ TEST_F(MotionPatterns, BlinkersShowAndDimOnTheirFrames) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.pattern << " after " << c.steps << " steps");
-    EnemyRow s;
+    PatternRow s;
     s.pattern = c.pattern;
     s.speed = 0;
     Rig rig(s);
@@ -58,7 +58,7 @@ TEST_F(MotionPatterns, ClockPatternsFollowTheStageClock) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.pattern << " at " << c.elapsed << " ms");
-    EnemyRow s;
+    PatternRow s;
     s.pattern = c.pattern;
     s.speed = 2;
     Rig rig(s);
@@ -85,7 +85,7 @@ TEST_F(MotionPatterns, PulsatingBallGrowsAboutItsCentreAndTurns) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.pattern << " after " << c.steps << " steps");
-    EnemyRow s;
+    PatternRow s;
     s.pattern = c.pattern;
     Rig rig(s);
     rig.Step(c.steps);
@@ -98,7 +98,7 @@ TEST_F(MotionPatterns, PulsatingBallGrowsAboutItsCentreAndTurns) {
 }
 
 TEST_F(MotionPatterns, DriftingBallBacksOffThreeTimesAsFastAfterARebound) {
-  EnemyRow s;
+  PatternRow s;
   s.pattern = 820;
   s.speed = 2;
   s.centreX = 1005;
@@ -145,7 +145,7 @@ TEST_F(MotionPatterns, ShuttlesRunOutPauseAndComeBack) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.pattern << " after " << c.steps << " steps");
-    EnemyRow s;
+    PatternRow s;
     s.pattern = c.pattern;
     s.speed = c.speed;
     Rig rig(s);
