@@ -1,8 +1,8 @@
 #include <filesystem>
 
-#include "TempFolder.h"
+#include "support/ScratchTest.h"
 
-using DataFilesTest = TempFolderTest;
+using DataFilesTest = ScratchTest;
 
 TEST_F(DataFilesTest, ReadsBytesThenMinusOneAndMissingFilesGiveZero) {
   WriteFile("t.csv", std::string("7,\xFF", 3));

@@ -5,7 +5,7 @@
 #include "platform/FilePath.h"
 #include "platform/Platform.h"
 #include "platform/PlayerFolder.h"
-#include "platform/TempFolder.h"
+#include "support/ScratchTest.h"
 
 using platform::DataSearch;
 using platform::DataPlaces;
@@ -14,7 +14,7 @@ using platform::NoDataMessage;
 
 namespace {
 
-class DataSearchTest : public TempFolderTest {
+class DataSearchTest : public ScratchTest {
  protected:
   // A folder that holds the data when `withData`, else an empty one.
   std::string Folder(const std::string& name, bool withData) {

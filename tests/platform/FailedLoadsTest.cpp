@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "support/ScratchTest.h"
 #include "platform/FailedLoads.h"
 
-using FailedLoadsTest = TempFolderTest;
+using FailedLoadsTest = ScratchTest;
 
 TEST_F(FailedLoadsTest, EveryMissingPictureSoundAndDataFileIsCounted) {
   ASSERT_EQ(det::WriteTestPicture("data/here.png", 40, 20), 0);

@@ -1,8 +1,8 @@
 #include <cstring>
 
-#include "TempFolder.h"
+#include "support/ScratchTest.h"
 
-using MachineTest = TempFolderTest;
+using MachineTest = ScratchTest;
 
 TEST_F(MachineTest, ClockMovesOnlyBySleepAndAdvance) {
   EXPECT_EQ(GetNowCount(), 0);

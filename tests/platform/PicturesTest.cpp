@@ -1,10 +1,10 @@
-#include "TempFolder.h"
+#include "support/ScratchTest.h"
 
 #include <filesystem>
 
 #include "platform/Machine.h"
 
-using PicturesTest = TempFolderTest;
+using PicturesTest = ScratchTest;
 
 TEST_F(PicturesTest, DivGraphCutsRowMajorAndDrawsAreRecordedWithFileAndCell) {
   ASSERT_EQ(det::WriteTestPicture("strip.png", 60, 40), 0);
@@ -82,10 +82,10 @@ TEST_F(PicturesTest, JapaneseNameFallsBackToCodePage932OnDisk) {
   FileRead_close(file);
 }
 
-class OffscreenTest : public TempFolderTest {
+class OffscreenTest : public ScratchTest {
  protected:
   void SetUp() override {
-    TempFolderTest::SetUp();
+    ScratchTest::SetUp();
     det::EnableOffscreenRendering(true);
     ASSERT_EQ(det::WriteTestPicture("two.png", 20, 10), 0);
     picture = LoadGraph("two.png", 0);
