@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "stage/Geometry.h"
+
 namespace {
 
 constexpr int kFormatVersion = 1;
@@ -73,7 +75,7 @@ bool ParseHeaderLine(const std::string& head, std::istringstream& words, Replay&
     }
     replay.start = Replay::Start::Stage;
     return where == "stage" && static_cast<bool>(words >> replay.stage) && replay.stage >= 0 &&
-           replay.stage <= 50;
+           replay.stage <= geo::kStageCount;
   }
   if (head == "slot") return (words >> replay.slot) && replay.slot >= 0 && replay.slot <= 4;
   if (head == "seed") {

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "menus/StateFile.h"
+#include "stage/Geometry.h"
 
 namespace fs = std::filesystem;
 
@@ -36,10 +37,10 @@ ScratchFolder::ScratchFolder(const std::string& dataDir, int slot,
   fs::create_directory_symlink(fs::absolute(dataDir, error), fs::path(path) / "data", error);
   if (error) return;
   for (int i = 0; i < 5; ++i) {
-    std::vector<std::int32_t> flags(50, 0);
+    std::vector<std::int32_t> flags(geo::kStageCount, 0);
     if (i == slot) {
       for (int stage : clearedStages) {
-        if (stage >= 1 && stage <= 50) flags[stage - 1] = 1;
+        if (stage >= 1 && stage <= geo::kStageCount) flags[stage - 1] = 1;
       }
     }
     WriteInts(fs::path(path) / ("save" + std::to_string(i + 1) + ".dat"), flags);

@@ -21,6 +21,7 @@
 
 #include "Replay.h"
 #include "Solver.h"
+#include "stage/Geometry.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ int main(int argc, char** argv) {
       options.prefix = start.inputs;
     } else if (arg == "--verbose") {
       options.verbose = true;
-    } else if (!arg.empty() && arg[0] != '-' && positional == 0 && ToInt(arg.c_str(), 1, 50, value)) {
+    } else if (!arg.empty() && arg[0] != '-' && positional == 0 && ToInt(arg.c_str(), 1, geo::kStageCount, value)) {
       options.stage = static_cast<int>(value);
       ++positional;
     } else if (arg == "--seed" && hasValue && ToInt(argv[i + 1], 0, 4294967295L, value)) {
