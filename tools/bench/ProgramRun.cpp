@@ -28,11 +28,7 @@ ProgramRun::ProgramRun(const RunPlan& runPlan, const std::string& dataDir, Platf
     return;
   }
   if (plan.replay.start == Replay::Start::Stage) {
-    int settings[5] = {1, 1, 0, 0, 0};
-    for (std::size_t j = 0; j < plan.replay.settings.size() && j < 5; ++j) {
-      settings[j] = plan.replay.settings[j];
-    }
-    appli->StartAtStage(plan.replay.stage, plan.replay.slot, settings);
+    appli->StartAtStage(plan.replay.stage, plan.replay.slot, SettingsOf(plan.replay).data());
   }
 }
 

@@ -1,5 +1,6 @@
 #include "Replay.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
@@ -213,4 +214,11 @@ bool SaveReplay(const std::string& path, const Replay& replay) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file << FormatReplay(replay);
   return static_cast<bool>(file);
+}
+
+std::array<int, StateFile::kCount> SettingsOf(const Replay& replay) {
+  std::array<int, StateFile::kCount> settings;
+  std::copy(std::begin(StateFile::kDefaults), std::end(StateFile::kDefaults), settings.begin());
+  for (std::size_t j = 0; j < replay.settings.size() && j < settings.size(); ++j) settings[j] = replay.settings[j];
+  return settings;
 }

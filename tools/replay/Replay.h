@@ -2,9 +2,12 @@
 // A replay: where a run starts, its random seed, the input of every frame and
 // what it must come to. Stored as plain text (see the README's "Replays").
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "menus/StateFile.h"
 
 // The eight inputs a replay can hold down, as bits of one frame's input.
 enum ReplayKey : std::uint8_t {
@@ -45,6 +48,9 @@ bool ParseReplay(const std::string& text, Replay& replay, std::string& error);
 bool LoadReplay(const std::string& path, Replay& replay, std::string& error);
 std::string FormatReplay(const Replay& replay);
 bool SaveReplay(const std::string& path, const Replay& replay);
+
+// The five settings a run plays with: the replay's own, the defaults for the rest.
+std::array<int, StateFile::kCount> SettingsOf(const Replay& replay);
 
 // "RZ" style spelling of one frame's input; "." when nothing is held.
 std::string FormatInput(std::uint8_t input);

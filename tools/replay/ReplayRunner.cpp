@@ -191,10 +191,7 @@ ReplayResult RunInFolder(const Replay& replay, const ReplayOptions& options) {
     return result;
   }
   if (replay.start == Replay::Start::Stage) {
-    int settings[StateFile::kCount];
-    std::copy(std::begin(StateFile::kDefaults), std::end(StateFile::kDefaults), settings);
-    for (std::size_t j = 0; j < replay.settings.size() && j < StateFile::kCount; ++j) settings[j] = replay.settings[j];
-    appli.StartAtStage(replay.stage, replay.slot, settings);
+    appli.StartAtStage(replay.stage, replay.slot, SettingsOf(replay).data());
   }
 
   Verdict verdict;
