@@ -4,19 +4,21 @@
 // plays by them and the tools that plan and measure routes use the very same
 // ones, so a route planned off-line holds in the game to the last bit.
 
+#include "stage/Geometry.h"
+
 namespace ufo_rules {
 
-constexpr float kFieldLeft = 60.0f;   // world corner of the field's first cell
-constexpr float kFieldTop = 100.0f;
-constexpr int kCell = 30;             // pixels per grid cell
-constexpr int kUfoSize = 16;          // side of the UFO's square
+constexpr float kFieldLeft = geo::kFieldLeft;  // world corner of the field's first cell
+constexpr float kFieldTop = geo::kFieldTop;
+constexpr int kCell = geo::kCell;              // pixels per grid cell
+constexpr int kUfoSize = 16;                   // side of the UFO's square
 constexpr int kUfoRadius = 8;
-// Hit circles sit 7.5 + radius from an object's corner: the 7.5 centres the
-// UFO's 15-pixel picture, and balls use the same rule so both sides agree.
-constexpr double kHitCentre = 7.5;
+// Hit circles sit this + radius from an object's corner, for the UFO and the
+// balls alike, so both sides agree.
+constexpr double kHitCentre = geo::kUfoCentre;
 // A UFO set on a cell (its home, a warp's far end) stands this far into it.
-constexpr float kHomeOffsetX = 4.0f;
-constexpr float kHomeOffsetY = 7.0f;
+constexpr float kHomeOffsetX = geo::kUfoSpawnX;
+constexpr float kHomeOffsetY = geo::kUfoSpawnY;
 
 // Stage 49's holes, world centres. The stage generator reads the same numbers
 // from assets/stages/holes.csv, which a test compares with these.

@@ -23,7 +23,8 @@ struct TimedRemoval {
 constexpr TimedRemoval kTimedRemovals[] = {{24, 3}, {25, 3}, {29, 3}, {30, -1}, {45, 7}};
 
 bool Lasting(const Block& block, int stage) {
-  if (block.GetSpeed() > 0 || (stage == 48 && block.GetKind() == 8)) return false;
+  const int pushable = StageRules::For(stage).pushableKind;
+  if (block.GetSpeed() > 0 || (pushable >= 0 && block.GetKind() == pushable)) return false;
   for (const TimedRemoval& removal : kTimedRemovals) {
     if (removal.stage == stage && (removal.kind < 0 || removal.kind == block.GetKind())) return false;
   }

@@ -62,7 +62,7 @@ ufo_rules::Velocity UfoModel::Velocity(const UfoState& state, int move) const {
   const int direction = DirectionOf(move);
   const int speed = SpeedOf(move);
   ufo_rules::Velocity v = ufo_rules::Steer(direction, speed == 1, speed == 2);
-  if (stage == 49) ufo_rules::AddHolePull(state.x, state.y, holeX, holeY, ufo_rules::kBlackHoleCount, v);
+  if (StageRules::For(stage).holes) ufo_rules::AddHolePull(state.x, state.y, holeX, holeY, ufo_rules::kBlackHoleCount, v);
   return v;
 }
 
