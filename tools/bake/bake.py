@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Bake the game's data folder from the sources under assets/.
 
-    bake.py --assets ASSETS --out BUILD/data [--shot-tool TOOL] [--jobs N] [--force]
+    bake.py --assets ASSETS --out BUILD/data --shot-tool TOOL [--jobs N] [--force]
 
 Every output is remade only when a file it is made from (or the baker code that
 makes it) has changed: a hash per job is kept in OUT/.bake-stamps.json.
@@ -103,16 +103,6 @@ def do_effect(out, name, rel):
 
 
 STAGE_KINDS = ("start", "goal", "enemy", "block")
-PROVISIONAL = {
-    # a plain stage so the game is playable before the real stages land
-    "start": "column,row,kind\n2,10,1\n",
-    "goal": "column,row,link\n27,10,0\n",
-    "enemy": "kind,x,y,speed,pattern,scale,delay,l0x,l0y,l1x,l1y,l2x,l2y,l3x,l3y,l4x,l4y\n",
-    "block": "kind,column,row,speed,l0x,l0y,l1x,l1y,l2x,l2y,l3x,l3y,l4x,l4y\n"
-             + "".join("%d,%d,%d,0,0,0,0,0,0,0,0,0,0,0\n" % (k % 9, c, r)
-                       for k, (c, r) in enumerate([(8, 6), (8, 7), (8, 8), (14, 12), (14, 13), (14, 14),
-                                                   (20, 6), (20, 7), (20, 8)])),
-}
 
 
 def stage_sources(assets, stage):
@@ -121,17 +111,15 @@ def stage_sources(assets, stage):
 
 def do_stage_files(out, assets, stage):
     sources = stage_sources(assets, stage)
-    have = any(os.path.exists(p) for p in sources)
+    if not any(os.path.exists(p) for p in sources):
+        raise RuntimeError("stage %d has no stage files in %s (tools/stages/generate.py writes them)"
+                           % (stage, os.path.dirname(os.path.dirname(sources[0]))))
     for kind, src in zip(STAGE_KINDS, sources):
         dst = _target(out, "ステージ情報/%s/stage%d.csv" % (kind, stage))
-        if have:
-            if os.path.exists(src):
-                shutil.copyfile(src, dst)
-            elif os.path.exists(dst):
-                os.remove(dst)
-        else:
-            with open(dst, "w", encoding="ascii", newline="\n") as f:
-                f.write(PROVISIONAL[kind])
+        if os.path.exists(src):
+            shutil.copyfile(src, dst)
+        elif os.path.exists(dst):
+            os.remove(dst)
 
 
 def do_shot(out, stage, tool):
@@ -172,15 +160,13 @@ def plan(assets, out, tool):
     for name, rel in (("cursor", "効果音/botan.mp3"), ("confirm", "効果音/botan2.mp3"), ("fail", "効果音/out.mp3")):
         jobs.append(Job("effect " + rel, [rel], SONG_CODE, "do_effect", (out, name, rel)))
     for st in range(0, STAGES + 1):  # stage 0 is the practice room of the title screen
-        rels = ["ステージ情報/%s/stage%d.csv" % (k, st) for k in STAGE_KINDS]
-        have = any(os.path.exists(p) for p in stage_sources(assets, st))
-        jobs.append(Job("stage files %d" % st, rels if not have else [], [os.path.abspath(__file__)]
+        jobs.append(Job("stage files %d" % st, [], [os.path.abspath(__file__)]
                         + stage_sources(assets, st), "do_stage_files", (out, assets, st)))
         if st == 0:
             continue
         jobs.append(Job("screenshot %d" % st, ["スクリーンショット/通常/%d.jpg" % st, "スクリーンショット/拡大/%d.jpg" % st],
-                        SHOT_CODE + stage_sources(assets, st) + ([tool] if tool else []), "do_shot",
-                        (out, st, tool), phase=1, extra="provisional" if not have else ""))
+                        SHOT_CODE + stage_sources(assets, st) + [tool], "do_shot",
+                        (out, st, tool), phase=1))
     return jobs
 
 
@@ -210,12 +196,12 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("--assets", required=True)
     ap.add_argument("--out", required=True)
-    ap.add_argument("--shot-tool", default="")
+    ap.add_argument("--shot-tool", required=True, help="lumivane_shot, which renders the stage screenshots")
     ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     ap.add_argument("--force", action="store_true")
     a = ap.parse_args()
     out, assets = os.path.abspath(a.out), os.path.abspath(a.assets)
-    tool = os.path.abspath(a.shot_tool) if a.shot_tool and os.path.exists(a.shot_tool) else ""
+    tool = os.path.abspath(a.shot_tool)
     os.makedirs(out, exist_ok=True)
     stamp_path = os.path.join(out, ".bake-stamps.json")
     try:

@@ -13,9 +13,15 @@ import math
 import os
 import random
 import struct
+import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from shapes import SHAPES  # noqa: E402
+
+WARP_MARKS = {"A": 1, "B": 2}
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+HERE = os.path.join(ROOT, "assets", "stages")
 CELL = 30
 ORIGIN_X, ORIGIN_Y = 60, 100
 
@@ -76,6 +82,19 @@ def curve_offset(p, t):
     return None
 
 
+def curve_family(p):
+    """Closed curves that trace the same figure a phase apart: placed on one centre they turn as one."""
+    if p in CIRCLES:
+        return ("circle", CIRCLES[p])
+    for group in ((500, 510), (520, 525, 530, 535), (540, 545), (570, 575), (580, 585)):
+        if p in group:
+            return group
+    for lo in (550, 555, 560):
+        if lo <= p <= lo + 4:
+            return ("star", lo)
+    return None
+
+
 CURVES = set(CIRCLES) | set(ELLIPSES) | {500, 510, 520, 525, 530, 535, 540, 545, 570, 575, 580, 585}
 CURVES |= set(range(550, 565))
 STILL = {700, 701, 702, 710, 715, 718, 720, 730, 731, 732}
@@ -90,6 +109,9 @@ BOUNCERS = {1: (0, 1), 2: (1, 0), 3: (1, 0), 4: (0.70710678, 0.70710678), 5: (0.
 PUSHERS = {900: (1, 0), 910: (1, 0), 935: (1, 0)}
 WAVES = {610: 60, 611: 60, 612: 60, 613: 60, 614: 58, 615: 50, 616: 50, 617: 58, 618: 60, 619: 60,
          620: 60, 621: 60}
+# patterns that by their rule run on until the field check sends them home: they may cross
+# the field's edge for the few frames before they return
+EDGE_RUNNERS = {600, 1000, 1100, 1105, 820, 830, 661, 662, 663, 664, 665, 1611, 1612}
 BOX_1602 = (600, 930, 400, 640)
 BOX_1601 = (1230, 1740, 220, 1270)
 
@@ -165,7 +187,14 @@ class Stage:
 
     # ---- enemy envelopes
     def field(self):
+        """Where the game lets a ball's top-left corner go before it sends the ball home."""
         return 40, 30 * (self.cols + 2), 80, 30 * self.rows + 100
+
+    def in_field(self, box):
+        """Whether a ball's picture box lies inside the play field, where the player sees it."""
+        x0, y0, x1, y1 = box
+        return (x0 >= ORIGIN_X and y0 >= ORIGIN_Y and x1 <= ORIGIN_X + CELL * self.cols
+                and y1 <= ORIGIN_Y + CELL * self.rows)
 
     def touches_block(self, x0, y0, x1, y1, pad=1):
         for r in range(int((y0 - ORIGIN_Y - pad) // CELL) - 1, int((y1 - ORIGIN_Y + pad) // CELL) + 2):
@@ -226,16 +255,27 @@ class Stage:
             dx, dy = BOUNCERS.get(p) or PUSHERS[p]
             if sp < 0:
                 dx, dy = -dx, -dy
+            # a mover that meets no block would run out of the field: keep only those that
+            # turn back (or stop) at blocks on both sides
             fwd, hit = self.run(cx, cy, dx, dy, h + 1, h + 1, True)
+            if not hit:
+                return None, False
             boxes = fwd
-            if hit and p in BOUNCERS:
-                back, _ = self.run(cx, cy, -dx, -dy, h + 1, h + 1, True)
+            if p in BOUNCERS:
+                back, back_hit = self.run(cx, cy, -dx, -dy, h + 1, h + 1, True)
+                if not back_hit:
+                    return None, False
                 boxes = fwd + back
             return boxes, True
-        elif p == 600:
-            boxes, hit = self.run(cx, cy, 0, 1 if sp > 0 else -1, h + 21, h + 1, False)
-        elif p in (1100, 1105):
-            boxes, hit = self.run(cx, cy, 0, 1, h + 6, h + 1, False)
+        elif p in (600, 1100, 1105):
+            # falls until a block turns it back (600 rises then until the field sends it home;
+            # the shake-and-drops keep pressing on the block), or until the field's bottom
+            half = h + 21 if p == 600 else h + 6
+            boxes, hit = self.run(cx, cy, 0, 1 if sp > 0 or p != 600 else -1, half, h + 1, True)
+            if hit and p == 600:
+                back, _ = self.run(cx, cy, 0, -1 if sp > 0 else 1, half, h + 1, True)
+                boxes += back
+            return boxes, False
         elif p == 1000:
             drop = 20 * abs(sp) ** 3 + 2
             boxes, hit = self.run(cx, cy + drop, 0, -1, h + 1, h + 1, False)
@@ -246,18 +286,23 @@ class Stage:
             s = 1 if sp > 0 else -1
             boxes, hit = self.run(cx, cy, d[0] * s, d[1] * s, 21, 21, False)
         elif p in WAVES:
-            a = WAVES[p] + h + 1
-            s = 1 if sp > 0 else -1
-            c, sn = math.cos(0.588) * s, math.sin(0.588) * s
-            out, hit = self.run(cx, cy, c, sn, 1, 1, False)
-            if out is None:
+            # runs along its tilted line and swings across it; a block it touches turns it back, so
+            # between two walls it rides to and fro: its sweep is the ball at every swing along the
+            # stretch of line between the walls (a wave that meets no wall would leave the field)
+            amp = WAVES[p]
+            c, sn = math.cos(0.588), math.sin(0.588)
+            fwd, hit_f = self.run(cx, cy, c, sn, h + 1, h + 1, True)
+            back, hit_b = self.run(cx, cy, -c, -sn, h + 1, h + 1, True)
+            if not (hit_f and hit_b):
                 return None, False
-            for bx0, by0, bx1, by1 in out:
+            for bx0, by0, bx1, by1 in fwd + back:
                 mx, my = (bx0 + bx1) / 2, (by0 + by1) / 2
-                boxes.append((mx - a, my - a, mx + a, my + a))
-            if any(self.touches_block(*b, pad=2) for b in boxes):
-                return None, False
-            return boxes, False
+                for k in range(-4, 5):
+                    ox, oy = mx - sn * amp * k / 4, my + c * amp * k / 4
+                    box = (ox - h, oy - h, ox + h, oy + h)
+                    if not self.touches_block(*box, pad=0):
+                        boxes.append(box)
+            return boxes, True
         elif p in (1601, 1602, 10):
             x0, x1, y0, y1 = e["box"]
             boxes = [(x0, y0, x1, y1)]
@@ -372,6 +417,8 @@ class Stage:
         boxes, _ = self.envelope(e)
         if boxes is None:
             return False
+        if pattern not in EDGE_RUNNERS and not all(self.in_field(b) for b in boxes):
+            return False  # its picture would cross the play frame into the margins
         m = self.margin if margin is None else margin
         marked = []
         for b in boxes:
@@ -395,28 +442,66 @@ class Stage:
         self.envelopes.append(boxes)
         return True
 
-    def scatter(self, patterns, count, speeds=(0.6, 1.6), tries=60, region=None):
-        """Places `count` enemies cycling through `patterns`, each where it leaves a safe way."""
-        placed = 0
-        i = 0
-        fails = 0
-        while placed < count and fails < count * tries:
-            p = patterns[i % len(patterns)]
-            if self.try_place(p, speeds, region):
+    def scatter(self, patterns, count, speeds=(0.6, 1.6), step=3):
+        """Spreads `count` balls over a staggered lattice of spots (every `step` cells, every other
+        lattice row shifted by half a step), taken in a fixed stride so that the field fills evenly.
+        Giant circlers come first, as one ring on the free centre nearest the middle of the field."""
+        giants = [p for p in patterns if CIRCLES.get(p, 0) >= 240]
+        if giants and self.rows > 20:
+            mx, my = cell_x(self.cols // 2), cell_y(self.rows // 2)
+            centres = sorted(((cell_x(c) + 15, cell_y(r) + 15) for r in range(0, self.rows, 2)
+                              for c in range(0, self.cols, 2)),
+                             key=lambda xy: ((xy[0] - mx) ** 2 + (xy[1] - my) ** 2, xy))
+            for centre in centres:
+                left = [p for p in giants if not any(e["pattern"] == p for e in self.enemies)]
+                if not left:
+                    break
+                count -= self.place(left, [centre], len(left), (0.03, 0.06), fresh=left)
+            patterns = [p for p in patterns if p not in giants or not any(e["pattern"] == p for e in self.enemies)]
+        spots = []
+        for i, r in enumerate(range(1, self.rows - 1, step)):
+            for c in range(1 + (step // 2 if i % 2 else 0), self.cols - 1, step):
+                spots.append((cell_x(c) + 15, cell_y(r) + 15))
+        n = len(spots)
+        stride = next(k for k in range(n // 3 + 1, n) if math.gcd(k, n) == 1)
+        return self.place(patterns, [spots[(k * stride) % n] for k in range(n)], count, speeds, fresh=patterns)
+
+    def place(self, patterns, spots, count, speeds=(0.6, 1.6), fresh=()):
+        """Fills the designed spots in order. Each spot takes the first new pattern that fits there,
+        else the next pattern of the pool in turn; a circler brings the other circlers of its radius
+        onto the same centre at the same speed, so that they turn together as one ring."""
+        placed, turn = 0, 0
+        waiting = [p for p in fresh if p in patterns]
+        for cx, cy in spots:
+            if placed >= count:
+                break
+            order = waiting + [patterns[(turn + k) % len(patterns)] for k in range(len(patterns))]
+            for p in order:
+                if not self.try_place_at(p, cx, cy, speeds):
+                    continue
                 placed += 1
-                i += 1
-                fails = 0
-            else:
-                fails += 1
-                if fails % tries == 0:
-                    i += 1
+                if p in waiting:
+                    waiting.remove(p)
+                else:
+                    turn = (patterns.index(p) + 1) % len(patterns)
+                if curve_family(p) is not None:
+                    speed = self.enemies[-1]["speed"]
+                    for q in [q for q in patterns if q != p and curve_family(q) == curve_family(p)]:
+                        if placed < count and self.try_place_at(q, cx, cy, speeds, speed=speed):
+                            placed += 1
+                            if q in waiting:
+                                waiting.remove(q)
+                break
         return placed
 
     def try_place(self, p, speeds, region=None):
         rng = self.rng
         r0, c0, r1, c1 = region or (0, 0, self.rows - 1, self.cols - 1)
         r, c = rng.randint(r0, r1), rng.randint(c0, c1)
-        cx, cy = cell_x(c) + 15, cell_y(r) + 15
+        return self.try_place_at(p, cell_x(c) + 15, cell_y(r) + 15, speeds)
+
+    def try_place_at(self, p, cx, cy, speeds, speed=None):
+        rng = self.rng
         sp = round(rng.uniform(*speeds), 2)
         legs = None
         if p in WALKERS:
@@ -427,7 +512,7 @@ class Stage:
                 legs = [w, hgt, -w, 0, 0, -hgt, 0, 0, 0, 0]
         if p in (1000,):
             sp = round(rng.uniform(0.8, 1.3), 2)
-        if p in WAVES or p in (600, 820, 830, 1100, 1105):
+        if p in (600, 820, 830, 1100, 1105):
             sp = abs(sp)
         if p in (910, 935, 900):
             sp = abs(sp) + 0.5
@@ -437,6 +522,8 @@ class Stage:
             sp = round(rng.uniform(0.03, 0.06), 3)
         elif p in CIRCLES and CIRCLES[p] >= 150:
             sp = round(rng.uniform(0.08, 0.2), 3)
+        if speed is not None:
+            sp = speed
         return self.add(p, cx, cy, sp, legs=legs)
 
 
@@ -704,6 +791,18 @@ def add_crossings(s, path):
         used.append(idx)
 
 
+# stages whose blinkers stand on the way itself, passed while dark: the patterns and how many
+TIMED_ON_WAY = {12: ((701, 702, 710), 3), 16: ((715, 718), 2)}
+
+
+def timed_on_way(no):
+    if no in TIMED_ON_WAY:
+        return TIMED_ON_WAY[no]
+    if 31 <= no <= 48 and no not in (46, 47):
+        return (700, 701, 710, 715, 718, 720), 1 + (no - 31) // 6
+    return None
+
+
 def add_blinkers(s, path):
     """Blinkers sitting on the way itself: the UFO must pass while they are dark."""
     if s.no in (9, 15, 20, 26, 31, 37, 40, 44):
@@ -721,12 +820,12 @@ def add_blinkers(s, path):
         r, c = path[1]
         s.timed = [dict(pattern=702, cx=float(cell_x(c) + 15), cy=float(cell_y(r) + 15), speed=0.0,
                         scale=1.0, delay=5, legs=[0] * 10, box=None, kind=4)]
-    elif 31 <= s.no <= 48 and s.no not in (46, 47):
+    elif timed_on_way(s.no):
+        choices, want = timed_on_way(s.no)
         rng = random.Random(7000 + s.no)
         specials = {(r, c) for c, r, _ in s.goals} | {(s.home()[1], s.home()[0])}
         for b in s.crossings:
             specials |= set(b["cells"])
-        want = 1 + (s.no - 31) // 6
         spots = []
         for idx in rng.sample(range(3, max(4, len(path) - 3)), max(0, min(len(path) - 6, 40))):
             cell = path[idx]
@@ -737,7 +836,7 @@ def add_blinkers(s, path):
                 break
         s.timed = []
         for idx, (r, c) in spots:
-            s.timed.append(dict(pattern=rng.choice((700, 701, 710, 715, 718, 720)), cx=float(cell_x(c) + 15),
+            s.timed.append(dict(pattern=rng.choice(choices), cx=float(cell_x(c) + 15),
                                 cy=float(cell_y(r) + 15), speed=0.0, scale=1.0, delay=rng.randint(0, 60),
                                 legs=[0] * 10, box=None, kind=rng.randint(0, 8)))
     if not s.timed:
@@ -833,68 +932,66 @@ def near(cells, radius=1):
     return out
 
 
-def plain(no, pool, count, walls=None, warp=False, movers=0, flip=False):
+def map_stage(no, pool, count, fresh=()):
+    """A stage drawn as a map in shapes.py: walls, start, goal, warps, moving blocks and ball spots."""
+    shape = SHAPES[no]
     s = Stage(no)
     s.margin = difficulty_margin(no)
-    rng = s.rng
-    sr, gr = rng.randint(2, s.rows - 3), rng.randint(2, s.rows - 3)
-    sc, gc = (1, s.cols - 2) if not flip else (s.cols - 2, 1)
-    s.start(sc, sr)
-    s.goal(gc, gr)
-    keep = near([(sr, sc), (gr, gc)], 1)
-    if warp:
-        mid = s.cols // 2
-        s.wall(0, mid, s.rows - 1, mid, rng.choice(WALL_KINDS))
-        a = (rng.randint(2, s.rows - 3), mid - rng.randint(3, 6))
-        b = (rng.randint(2, s.rows - 3), mid + rng.randint(3, 6))
-        s.goal(a[1], a[0], 1)
-        s.goal(b[1], b[0], 1)
-        keep |= near([a, b], 1)
-    for k in range(movers):
-        for _ in range(50):
-            r, c = rng.randint(1, s.rows - 2), rng.randint(1, s.cols - 6)
-            span = rng.choice((60, 90, 120))
-            cells = [(r, c + i) for i in range(span // CELL + 1)]
-            if any(cl in keep or cl in s.blocks or cl in s.sweep for cl in cells):
-                continue
-            vertical = rng.random() < 0.4
-            if vertical:
-                cells = [(r + i, c) for i in range(span // CELL + 1)]
-                if any(not s.inside(*cl) or cl in keep or cl in s.blocks or cl in s.sweep for cl in cells):
-                    continue
-                s.mover(r, c, 5, rng.choice((1.0, 1.5)), [0, span, 0, -span])
-            else:
-                s.mover(r, c, 5, rng.choice((1.0, 1.5)), [span, 0, -span, 0])
-            if any(rt is None for rt in s.all_routes()):
-                del s.blocks[(r, c)]
-                s.sweep -= set(cells)
-                continue
-            break
-    random_walls(s, walls if walls is not None else 3 + no // 4, keep)
-    s.scatter(pool, count)
+    spots = []
+    for r, line in enumerate(shape["rows"]):
+        for c, ch in enumerate(line):
+            if ch == "#":
+                s.block(r, c, shape["kind"])
+            elif ch.isdigit():
+                s.block(r, c, int(ch))
+            elif ch == "S":
+                s.start(c, r)
+            elif ch == "G":
+                s.goal(c, r)
+            elif ch in WARP_MARKS:
+                s.goal(c, r, WARP_MARKS[ch])
+            elif ch == "o":
+                spots.append((cell_x(c) + 15, cell_y(r) + 15))
+            elif ch == "h":
+                s.mover(r, c, 5, 1.0, [90, 0, -90, 0])
+            elif ch == "v":
+                s.mover(r, c, 5, 1.0, [0, 90, 0, -90])
+    s.forget_routes()
+    s.place(pool, spots, count, fresh=fresh)
+    if shape.get("crowd") and len(s.enemies) < count:
+        s.scatter(pool, count - len(s.enemies), step=2)  # a crowd: the lattice fills the rest
     return s
 
 
-def lanes_stage(no, pool, count):
-    """A serpentine: three long walls with their gaps at alternate ends."""
+def lanes_stage(no, pool, count, fresh=()):
+    """The serpentine: long walls with their gaps at alternate ends; balls parked along each lane.
+    Stage 8 has two walls and wide lanes; stage 39, its harder variation, three walls and narrow ones."""
     s = Stage(no)
     s.margin = difficulty_margin(no)
-    rng = s.rng
-    kind = rng.choice(WALL_KINDS)
-    for k, row in enumerate((4, 9, 14)):
-        gap = (26, 27) if k % 2 == 0 else (2, 3)
+    kind = 4 if no == 8 else 1
+    walls = (6, 13) if no == 8 else (4, 9, 14)
+    for k, row in enumerate(walls):
+        gap = (26, 27, 28, 29) if k % 2 == 0 else (0, 1, 2, 3)
         for c in range(s.cols):
             if c not in gap:
                 s.block(row, c, kind)
     s.start(1, 1)
-    s.goal(1, 17)
-    random_walls(s, 2, near([(1, 1), (17, 1)], 1) | {(r, c) for r in range(20) for c in (1, 2, 3, 25, 26, 27, 28)})
-    s.scatter(pool, count)
+    s.goal(1 if len(walls) % 2 == 0 else 28, 18)
+    bounds = [-1] + list(walls) + [s.rows]
+    spots = []
+    for top, bottom in zip(bounds, bounds[1:]):
+        # wide lanes: circlers keep close to one wall, then the other, leaving the way beside them
+        y0, y1 = cell_y(top + 1), cell_y(bottom)
+        for k, c in enumerate(range(5, 26, 5 if no == 8 else 4)):
+            if no == 8:
+                spots.append((cell_x(c) + 15, y0 + 60 if k % 2 == 0 else y1 - 60))
+            spots.append((cell_x(c) + 15, (y0 + y1) / 2))
+    s.place(pool, spots, count, fresh=fresh)
     return s
 
 
 def size_ok(p, stage_rows):
-    if p in CIRCLES and CIRCLES[p] >= 250 and stage_rows == 20:
+    if p in CIRCLES and CIRCLES[p] >= 240 and stage_rows == 20:
         return False
     return True
 
@@ -913,8 +1010,16 @@ def box_stage(no, pool, count, quota):
         s.add(1602, cx, cy, round(s.rng.uniform(1.0, 1.8), 2), box=BOX_1602)
     for k in range(2 if no == 1 else 3):
         s.add(10, x0 + 60 + 80 * k, y0 + 60 + 40 * k, 1.5, box=BOX_1602)
-    random_walls(s, 2 + no // 4, near([(15, 1), (2, 27)], 1) | {(r, c) for r in range(8, 20) for c in range(16, 30)})
-    s.scatter(pool, count)
+    if no == 10:
+        # two guide walls narrow the open field into a funnel towards the goal's corner
+        s.wall(5, 4, 5, 13, 2)
+        s.wall(12, 3, 12, 11, 2)
+    s.forget_routes()
+    # straight movers first, inside the box where its walls turn them back
+    inside = [(cell_x(c) + 15, cell_y(r) + 15) for r, c in ((11, 20), (13, 25), (15, 22), (16, 27), (12, 23))]
+    s.place([p for p in pool if p in BOUNCERS], inside, 3)
+    rest = [p for p in pool if not any(e["pattern"] == p for e in s.enemies)]
+    s.scatter(rest, max(count - len(s.enemies), len(rest) + 2))
     return s
 
 
@@ -1012,11 +1117,6 @@ def race_stage(no, pool):
     speed = round(s.rival_length / (1.4 * 30 * len(way) / 2), 2) if way else 1.0
     s.add(230, 1485, 1285, speed, kind=10, check=False)
     s.rival_speed = speed
-    return s
-
-
-def dark_stage(no, pool, count):
-    s = plain(no, pool, count)
     return s
 
 
@@ -1226,7 +1326,7 @@ def enemy_count(no):
     return 60 + 8 * (no - 41)
 
 
-def build_all():
+def build_all(last=50):
     pending = [p for p in INTRO]
     used = []
     stages = {0: test_stage()}
@@ -1240,10 +1340,10 @@ def build_all():
         plan_new[no] = fresh
         pending = [p for p in pending if p not in fresh]
     carry = []
-    for no in range(1, 51):
+    for no in range(1, last + 1):
         print("building", no, flush=True)
         rows = grid_size(no)[0]
-        fresh = [p for p in carry if size_ok(p, rows)] + plan_new.get(no, [])
+        fresh = plan_new.get(no, []) + [p for p in carry if size_ok(p, rows)]
         carry = [p for p in carry if not size_ok(p, rows)]
         old = [p for p in used if size_ok(p, rows) and p not in SPECIAL]
         rng = random.Random(no)
@@ -1257,7 +1357,7 @@ def build_all():
         elif no == 30:
             s = vanishing_stage(no, pool, count)
         elif no == 36:
-            s = dark_stage(no, pool, max(count, 45))
+            s = map_stage(no, pool, max(count, 45), fresh)
         elif no == 41 or no == 42:
             s = ring_stage(no, pool, count)
         elif no == 43:
@@ -1276,15 +1376,17 @@ def build_all():
             s = holes_stage(no, pool, 30)
         elif no == 50:
             s = finale(no)
-        elif no in (8, 18, 23, 28, 34, 39):
-            s = lanes_stage(no, pool, count)
+        elif no in SHAPES:
+            s = map_stage(no, pool, count, fresh)
         else:
-            s = plain(no, pool, count, warp=no in (7, 12, 17, 22, 27, 33, 38, 42),
-                      movers=3 if no in (9, 15, 20, 26, 31, 37, 43) else 0, flip=no % 6 == 5)
+            s = lanes_stage(no, pool, count, fresh)
         got = {e["pattern"] for e in s.enemies}
         carry += [p for p in fresh if p not in got]
         used += [p for p in got if p not in used]
         s.fresh = [p for p in fresh if p in got]
+        if len(s.fresh) < len(fresh):
+            print("stage %d: %d balls; new patterns left for later: %s"
+                  % (no, len(s.enemies), [p for p in fresh if p not in got]), flush=True)
         stages[no] = s
     return stages
 
@@ -1332,33 +1434,18 @@ def replay_text(no, seed, inputs):
     return "\n".join(lines) + "\n", len(seq)
 
 
-def settle_replays(tool, data):
-    """Runs every replay through the real game and writes the frame it clears at into it."""
-    import glob
-    import re
-    import subprocess
-    results = []
-    for path in sorted(glob.glob(os.path.join(ROOT, "replays", "stage*.replay"))):
-        text = open(path).read()
-        out = subprocess.run([tool, "--data", data, path], capture_output=True, text=True).stdout
-        got = re.search(r"cleared at frame (\d+)", out)
-        if got:
-            text = re.sub(r"expect cleared \d+", "expect cleared " + got.group(1), text)
-            open(path, "w").write(text)
-        results.append((os.path.basename(path), got.group(1) if got else None, out.strip()))
-        print(os.path.basename(path), "->", out.strip(), flush=True)
-    return results
-
-
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--data", help="also lay the stage files out as a data folder here")
-    ap.add_argument("--settle", help="lumivane-replay binary: run the replays and fix their clear frames")
+    ap.add_argument("--only", help="write only stages FIRST-LAST (quicker while designing; the design "
+                                   "notes are written only by a full run)")
     args = ap.parse_args()
-    if args.settle:
-        settle_replays(args.settle, args.data)
-        return
-    stages = build_all()
+    first, last = 0, 50
+    if args.only:
+        first, _, last = args.only.partition("-")
+        first, last = int(first), int(last or first)
+    stages = build_all(last)
+    stages = {no: s for no, s in stages.items() if first <= no <= last}
     replays = os.path.join(ROOT, "replays")
     os.makedirs(replays, exist_ok=True)
     report = []
@@ -1393,6 +1480,8 @@ def main():
         seen |= {e["pattern"] for e in s.enemies}
     for no, n, frames in report:
         print("stage %2d: %3d enemies, walk %5d frames (%.1f s)" % (no, n, frames, frames / 60))
+    if args.only:
+        return
     print("patterns missing:", sorted(cat - seen))
     write_design(stages)
 
@@ -1403,33 +1492,46 @@ SEEDS_47 = {0: 27, 1: 20, 2: 40, 3: 4, 4: 7, 5: 1, 6: 2, 7: 19, 8: 16}
 
 IDEAS = {
     0: "Practice room: the UFO alone with a few walls, a moving block, a warp pair and a goal; no clock.",
-    1: "First flight: open field; a walled box (x 600-930, y 400-640) holds random-heading balls (1602) "
-       "and rebounding movers (10) whose rebounds follow the box walls.",
-    10: "The walled box again, busier: more 1602 balls and three rebounding 10 movers beside a wider field.",
-    13: "The UFO may leave its start after 20 frames instead of 30.",
-    24: "A wall of kind-3 gate blocks splits the field; it opens for the UFO at play frame 800 "
-        "while the balls still rebound off it.",
-    25: "Gate of kind-3 blocks opens early, at play frame 150: a short wait, then a dash.",
-    29: "Gate of kind-3 blocks opens at play frame 430.",
-    30: "The UFO starts caged; at play frame 430 every block vanishes for the UFO (the balls still "
-        "rebound off them), opening both cages.",
-    36: "Dark stage: balls 21 and on show only within 40 pixels of the UFO.",
-    41: "Three giant circles (120-122) ring the way in the middle of the field; 1611/1612 balls shoot up and down "
-        "within y 280-1210.",
-    42: "The largest circles (123-125) ring the way, a warp pair shortens it, and 1611/1612 balls fall and rise.",
-    43: "The guard (1500) patrols the zone x 1530-1800, y 655-850 where the goal waits.",
-    44: "A walled box over x 1230-1740, y 220-1270 holds 1601 balls and rebounding movers; the way runs round it.",
-    45: "Decoy UFOs (enemy kind 9) roam among the balls; a wall of kind-7 gates opens at play frame 800.",
-    46: "The race: the rival (kind 10, pattern 230) walks its 40-leg route, and the maze is built from that "
-        "route; warp pairs sit where the rival teleports. Reach the goal before the rival reaches the top; "
-        "the balls stand still while the UFO is in the bottom row.",
-    47: "The spotlight: nine start cells (entries 0-8), one picked at random on each try, each with its own "
-        "fair way to one of two goals.",
-    48: "A winding corridor whose every turn is closed by a pushable block (kind 8); push each into its pocket.",
-    49: "Black and white holes at their fixed places; spiral balls 661-665 wind round the black holes; "
-        "the pull bends the UFO's course.",
-    50: "The finale: 40 x 930 cells, a run of minutes past big balls (kind 15), kind-20 balls, moving blocks "
-        "and clock-timed balls (730-735, 900, 910, 935); a miss restarts every ball and moving block.",
+    1: "First flight: an open field to learn steering; the only balls live in a walled box (x 600-930, "
+       "y 400-640) where random-heading balls (1602) and rebounding movers (10) bounce off its walls, and "
+       "straight movers and small circlers (1, 2, 100, 101, 105) keep to the edges. Fly round the box.",
+    8: "Serpentine: three long walls with gaps at alternate ends make the way sweep the whole field, "
+       "past circlers (166-170) parked along each lane. Introduces a long way and the patience it asks.",
+    10: "The box again, harder: the walled box of stage 1 with more random-heading balls (1602) and three "
+        "rebounding movers (10), and shuttles (950, 955) and ellipses (310, 311) on the open field beside it.",
+    24: "Glass bridge: a double wall of glass (kind 3) splits the field; wait in the near half while "
+        "pulsing drifters (820, 830) rove, until the glass lets the UFO through at play frame 800 (the "
+        "balls still rebound off it), then cross.",
+    25: "Shattered moon: the glass wall (kind 3) breaks early, at play frame 150: a short wait at the "
+        "glass, then a dash across a field of rolling waves (610-614).",
+    29: "Fading path: the glass wall (kind 3) fades at play frame 430; meanwhile the near half's big "
+        "circlers (1211-1215) must be dodged in place, then the way opens.",
+    30: "Gravity gate: the UFO starts caged; at play frame 430 every block vanishes for the UFO (the balls "
+        "still rebound off them), opening both cages; stars (560) and circlers (1216-1218) turn outside.",
+    39: "Event horizon: the serpentine of stage 8 again, harder: a longer way past more and faster balls, "
+        "with blinkers (715, 710) standing on the lanes themselves.",
+    41: "Great expanse: the first big field: three giant circles (120-122) ring the middle and shooters "
+        "(1611, 1612) fly up and down within y 280-1210; cross the rings between their balls.",
+    42: "Star nursery: the rings of stage 41, harder: the largest circles (123-125) with a warp pair that "
+        "shortens the way, and shooters (1611, 1612) falling and rising.",
+    43: "Wandering moons: a guard (1500) follows the UFO along the zone x 1530-1800, y 655-850 where the "
+        "goal waits: draw it aside, then slip past. Introduces a ball that reacts to the player.",
+    44: "Lost satellite: a walled box over x 1230-1740, y 220-1270 holds balls (1601) and rebounding movers "
+        "whose rebounds follow its walls; the way runs round it while blocks shuttle across the way.",
+    45: "Saucer parade: decoy UFOs (enemy kind 9) roam among the balls, and a wall of gates (kind 7) holds "
+        "the UFO until play frame 800: tell the decoys from the real dangers while waiting.",
+    46: "The chaser: a race against the rival (kind 10, pattern 230) along a maze built from its own route, "
+        "with warp pairs where it teleports; reach the goal before it reaches the top. The balls stand "
+        "still while the UFO is in the bottom row.",
+    47: "Darkest night: the spotlight; nine start cells, one picked at random on each try, each with its "
+        "own fair way to one of two goals: read a new start every time.",
+    48: "Block harbour: a winding corridor whose every turn is closed by a pushable block (kind 8); push "
+        "each into its pocket, with balls in side rooms off the corridor.",
+    49: "Black hole sea: black and white holes at their fixed places; spiral balls (661-665) wind round the "
+        "black holes and their pull bends the UFO's course. Steer against the pull.",
+    50: "Lumivane: the finale, 40 x 930 cells: a run of minutes past big balls (kind 15), kind-20 balls, "
+        "moving blocks and clock-timed balls (730-735, 900, 910, 935); a miss restarts every ball and "
+        "moving block.",
 }
 
 
@@ -1440,34 +1542,21 @@ def write_design(stages):
             if no not in uses[e["pattern"]]:
                 uses[e["pattern"]].append(no)
     lines = ["# Stage design", "",
-             "Written by generate.py. Every stage is laid out from a fixed seed: walls, then balls, each ball "
-             "kept only where everything it can ever sweep leaves a safe way from the start to the goal; the "
-             "replays in replays/ walk that way. Margins between the way and the balls shrink from 14 pixels "
-             "on stage 1 to 2 on the last stages while the number of balls grows.", "",
-             "Time limits (stages.csv) follow the measured routes: 15 s plus the route's play time times a "
-             "factor falling from 6 on stage 1 to 3 on stage 49, rounded up to 5 s, at least 30 s; stage 50 "
-             "keeps 600 s for its clock-timed balls.", "", "## Stages", ""]
+             "Written by tools/stages/generate.py from each stage's designed shape (the maps in "
+             "tools/stages/shapes.py, or the stage's own function for the special stages): walls, start, goal "
+             "and warps first, then a ball on each designed spot where everything it can ever sweep stays "
+             "inside the field and leaves a safe way from the start to the goal; the replays in replays/ walk "
+             "that way. Each stage teaches its new patterns alone before later stages combine them. Margins "
+             "between the way and the balls shrink from 14 pixels on stage 1 to 2 on the last stages.", "",
+             "Time limits (stages.csv) are computed by tools/stages/time_limits.py from the replays' clear "
+             "frames.", "", "## Stages", ""]
     for no, s in sorted(stages.items()):
-        idea = IDEAS.get(no)
-        if idea is None and no in (8, 18, 23, 28, 34, 39):
-            idea = ("Serpentine: three long walls with gaps at alternate ends make the way sweep the whole "
-                    "field past %d balls." % len(s.enemies))
-        if idea is None:
-            parts = ["%d balls" % len(s.enemies), "%d blocks" % len(s.blocks)]
-            if any(l for _, _, l in s.goals):
-                parts.append("a wall splits the field and a warp pair is the only way across")
-            if s.crossings:
-                parts.append("moving blocks shuttle across the way itself: slip past between their trips")
-            elif any(b[1] > 0 for b in s.blocks.values()):
-                parts.append("moving blocks shuttle beside the way")
-            idea = "Field of " + ", ".join(parts) + "."
-        if s.crossings and no in IDEAS:
-            idea += " Moving blocks shuttle across the way itself: slip past between their trips."
-        if s.timed and no != 13:
-            idea += " Blinkers (%s) sit on the way itself: pass while they are dark." % " ".join(
+        idea = SHAPES[no]["idea"] if no in SHAPES else IDEAS[no]
+        if no not in SHAPES and s.crossings:
+            idea += " Blocks shuttle across the way itself: slip past between their trips."
+        if no not in SHAPES and s.timed:
+            idea += " Blinkers (%s) stand on the way: pass while they are dark." % " ".join(
                 str(e["pattern"]) for e in s.timed)
-        if no == 13 and s.timed:
-            idea += " A 702 blinker beside the start stays dark just long enough for that early start."
         fresh = getattr(s, "fresh", [])
         if fresh:
             idea += " New patterns: " + " ".join(str(p) for p in sorted(fresh)) + "."

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# The whole stage chain: lay out the stages, bake them, record the replays, derive the
+# time limits from the replays' clear frames, then bake and record once more so that the
+# checksums see the final limits. Run from anywhere; uses the build in ./build.
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+BUILD=${BUILD:-$ROOT/build}
+RUNNER="$BUILD/tools/replay/lumivane-replay"
+python3 "$ROOT/tools/stages/generate.py"
+cmake --build "$BUILD" --target data lumivane-replay -j2
+"$RUNNER" --data "$BUILD/data" --record "$ROOT"/replays/stage*.replay
+python3 "$ROOT/tools/stages/time_limits.py"
+cmake --build "$BUILD" --target data -j2
+"$RUNNER" --data "$BUILD/data" --record "$ROOT"/replays/stage*.replay
