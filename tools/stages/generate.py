@@ -1495,7 +1495,7 @@ IDEAS = {
     1: "First flight: an open field to learn steering; the only balls live in a walled box (x 600-930, "
        "y 400-640) where random-heading balls (1602) and rebounding movers (10) bounce off its walls, and "
        "straight movers and small circlers (1, 2, 100, 101, 105) keep to the edges. Fly round the box.",
-    8: "Serpentine: three long walls with gaps at alternate ends make the way sweep the whole field, "
+    8: "Serpentine: two long walls with gaps at alternate ends make the way sweep the whole field, "
        "past circlers (166-170) parked along each lane. Introduces a long way and the patience it asks.",
     10: "The box again, harder: the walled box of stage 1 with more random-heading balls (1602) and three "
         "rebounding movers (10), and shuttles (950, 955) and ellipses (310, 311) on the open field beside it.",

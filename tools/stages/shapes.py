@@ -146,7 +146,7 @@ shape(6, "Twin suns: two suns of ellipse balls (300, 301, 430, 435) round two em
 ], kind=6)
 
 shape(7, "Dust garden: a wall splits the field and a warp pair is the only way across; flower beds of "
-         "blocks stand in both halves with circlers (161-165) turning among them. Introduces warps.", [
+         "blocks stand in both halves with small circlers and straight movers turning among them. Introduces warps.", [
     "..............#...............",
     "..............#...............",
     "..o.......o...#.....o.....o...",
@@ -290,7 +290,7 @@ shape(14, "Lantern avenue: a diagonal avenue from the bottom left to the top rig
     "..............................",
 ], kind=5)
 
-shape(15, "Satellite maze: a maze of short walls; satellites (143-145, 410, 411) orbit in its rooms "
+shape(15, "Satellite maze: a maze of short walls; satellites (410, 411) orbit in its rooms "
           "and blocks shuttle across its passages. Find the way and time the crossings.", [
     "..............................",
     ".S.......#..........#.........",
@@ -388,7 +388,7 @@ shape(18, "Ring road: a road runs round a walled island; walkers (210, 215, 220)
 ], kind=4)
 
 shape(19, "Pulsar beat: a zigzag of three chambers joined at alternate ends; each chamber beats with "
-          "figure-eights and small stars (500, 510, 520, 570, 575) on both sides of the way.", [
+          "small stars (570, 575) on both sides of the way.", [
     ".S............................",
     "..............................",
     "....o......o......o......o....",
@@ -459,7 +459,7 @@ shape(21, "Frozen comet: a long lane lined by pulsing balls (800, 810) that swel
     "..............................",
 ], kind=1)
 
-shape(22, "Starfish cloud: five-pointed stars (550-552, 558, 559) drift round small islands; a wall "
+shape(22, "Starfish cloud: five-pointed stars (558, 559) drift round small islands; a wall "
           "splits the field and a warp pair carries the UFO across. Read where each star's arms reach.", [
     "..................#...........",
     "....o.............#.....o.....",
@@ -729,7 +729,7 @@ shape(36, "Dark room: a room crossed in the dark: balls 21 and on show only with
     "..............................",
 ], kind=1, crowd=True)
 
-shape(37, "Deep blue: a deep shaft between two walls holds one giant ring (1245-1248) turning in "
+shape(37, "Deep blue: a deep shaft between two walls holds one giant ring (1241-1248) turning in "
           "its depth; the way dives down one side, runs along the sea floor under the shaft and "
           "climbs out the other side, past blocks that shuttle across it and blinkers (720, 718) on"
           " it.", [
