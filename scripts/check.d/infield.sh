@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The balls stay inside their stage's field: the share of visible ball-frames
-# outside it over every replay, with the worst stages. Report only until the
-# stages keep to it; LUMIVANE_INFIELD_ENFORCE=1 makes a share above the limit fail.
+# outside it over every replay, with the worst stages; a share above the limit
+# fails (LUMIVANE_INFIELD_ENFORCE=0 only reports it).
 set -uo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 shopt -s nullglob
@@ -11,6 +11,6 @@ if [ ${#replays[@]} -eq 0 ]; then
   exit 0
 fi
 enforce=()
-[ "${LUMIVANE_INFIELD_ENFORCE:-0}" = 1 ] && enforce=(--enforce)
+[ "${LUMIVANE_INFIELD_ENFORCE:-1}" = 1 ] && enforce=(--enforce)
 exec /usr/bin/python3 "$ROOT/tools/replay/infield.py" --runner "$ROOT/build/tools/replay/lumivane-replay" \
   --data "$ROOT/build/data" "${enforce[@]}" "${replays[@]}"

@@ -106,7 +106,7 @@ def main():
         if options.enforce:
             print("in-field: FAILED, above the limit")
             return 1
-        print("in-field: above the limit (report only; LUMIVANE_INFIELD_ENFORCE=1 fails it)")
+        print("in-field: above the limit (reported only)")
     return 0
 
 
