@@ -1019,7 +1019,13 @@ def box_stage(no, pool, count, quota):
     inside = [(cell_x(c) + 15, cell_y(r) + 15) for r, c in ((11, 20), (13, 25), (15, 22), (16, 27), (12, 23))]
     s.place([p for p in pool if p in BOUNCERS], inside, 3)
     rest = [p for p in pool if not any(e["pattern"] == p for e in s.enemies)]
-    s.scatter(rest, max(count - len(s.enemies), len(rest) + 2))
+    if no == 1:
+        # the first flight keeps its open field clear: the other balls turn along the edges,
+        # far from any way a beginner takes from the start to the goal
+        edges = [(cell_x(c) + 15, cell_y(r) + 15) for r, c in ((18, 4), (18, 10), (1, 3), (1, 9), (18, 14))]
+        s.place(rest, edges, len(rest) + 2, fresh=rest)
+    else:
+        s.scatter(rest, max(count - len(s.enemies), len(rest) + 2))
     return s
 
 
