@@ -1,12 +1,12 @@
 #include "app/Appli.h"
 
-#include <cstdlib>
-
 #include "app/Fps.h"
 #include "app/Key.h"
 #include "app/Scene.h"
 #include "ending/Ending.h"
 #include "game/Game.h"
+#include "game/NumberListFile.h"
+#include "game/SaveFile.h"
 #include "menus/Menu.h"
 #include "menus/MenuKind.h"
 #include "menus/StateFile.h"
@@ -42,6 +42,9 @@ int Appli::Initialize() {
   SetWindowIconID(103);
   if (DxLib_Init() == -1) return -1;
   if (SetDrawScreen(-2) != 0) return -1;
+  // A write cut off by a kill or power cut may have left its temporary behind.
+  SaveFile::RemoveStaleTemporaries();
+  StateFile::RemoveStaleTemporaries();
   key = new Key();
   key->Initialize();
   fps = new Fps();
@@ -69,26 +72,8 @@ int Appli::ReadDifficulties() {
 }
 
 int Appli::ReadIntegerCsv(const char* path, int* table, int count) {
-  int file = FileRead_open(path, 0);
-  if (file == 0) {
-    printfDx("read error\n");
-    return 0;
-  }
-  for (int entry = 0;; ++entry) {
-    char field[6] = {};
-    int length = 0;
-    for (;;) {
-      int c = FileRead_getc(file);
-      if (c == -1 || c == 0xFF) {  // the end: an unfinished field is dropped
-        FileRead_close(file);
-        return 0;
-      }
-      if (c == ',' || c == '\n') break;
-      field[length++] = static_cast<char>(c);
-      if (length == 5) break;
-    }
-    if (entry < count) table[entry] = std::atoi(field);
-  }
+  if (NumberListFile::Read(path, table, count) < 0) printfDx("read error\n");
+  return 0;
 }
 
 int Appli::BeginFrame() {

@@ -47,8 +47,8 @@ class Appli {
   Game* GetGame() const { return game; }
   Ending* GetEnding() const { return ending; }
 
-  // Reads up to `count` integers from a file of comma- or line-feed-ended
-  // fields of at most 5 characters into `table`; "read error" when missing.
+  // Reads up to `count` integers into `table` with the one integer-table
+  // reader (NumberListFile); "read error" when the file is missing.
   static int ReadIntegerCsv(const char* path, int* table, int count);
 
  private:

@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "app/Key.h"
-#include "menus/SaveFileReader.h"
+#include "game/SaveFile.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -56,7 +56,7 @@ int Ending::LoadResources() {
     screenshots[n - 1] = LoadGraph(path, 0);
   }
   song = LoadSoundMem("data/曲/ed.ogg", 3, -1);
-  if (SaveFileReader::Read(saveSlot, stageClears) != 0) printfDx("read error\n");
+  if (SaveFile::ReadClears(saveSlot, stageClears) != 0) printfDx("read error\n");
   allCleared =
       std::all_of(std::begin(stageClears), std::end(stageClears), [](int c) { return c == 1; }) ? 1 : 0;
   enterPrompt = LoadGraph("data/スタッフロール/enter.png", 0);

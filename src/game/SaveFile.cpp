@@ -1,8 +1,8 @@
 #include "game/SaveFile.h"
 
 #include <cerrno>
-#include <cstdint>
 
+#include "game/LittleEndian.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -16,22 +16,26 @@ const char* SaveFile::PathFor(int slot) {
 
 void SaveFile::Decode(const unsigned char* bytes, int size, int (&flags)[kEntries]) {
   for (int i = 0; i < kEntries; ++i) {
-    flags[i] = 0;
-    if (4 * i + 4 > size) continue;
-    const unsigned char* b = bytes + 4 * i;
-    const std::uint32_t value = static_cast<std::uint32_t>(b[0]) |
-                                static_cast<std::uint32_t>(b[1]) << 8 |
-                                static_cast<std::uint32_t>(b[2]) << 16 |
-                                static_cast<std::uint32_t>(b[3]) << 24;
-    flags[i] = static_cast<std::int32_t>(value);
+    flags[i] = 4 * i + 4 <= size ? LittleEndian::ReadInt(bytes + 4 * i) : 0;
   }
 }
 
 void SaveFile::Encode(const int (&flags)[kEntries], unsigned char (&bytes)[kBytes]) {
-  for (int i = 0; i < kEntries; ++i) {
-    const std::uint32_t value = static_cast<std::uint32_t>(flags[i]);
-    for (int k = 0; k < 4; ++k) bytes[4 * i + k] = static_cast<unsigned char>(value >> (8 * k));
-  }
+  for (int i = 0; i < kEntries; ++i) LittleEndian::WriteInt(bytes + 4 * i, flags[i]);
+}
+
+void SaveFile::RemoveStaleTemporaries() {
+  for (const char* path : kPaths) ::RemoveStaleTemporaries(path);
+}
+
+int SaveFile::ReadClears(int slot, int (&clears)[kEntries]) {
+  const char* path = PathFor(slot);
+  if (path == nullptr) return -1;
+  unsigned char bytes[kBytes] = {};
+  const int got = ReadSmallFile(path, bytes, sizeof bytes);
+  if (got < 0) return -1;
+  Decode(bytes, got, clears);
+  return 0;
 }
 
 SaveFile::Status SaveFile::RecordClear(int slot, int stage, int (&flags)[kEntries]) {
@@ -43,9 +47,9 @@ SaveFile::Status SaveFile::RecordClear(int slot, int stage, int (&flags)[kEntrie
   unsigned char bytes[kBytes + 1] = {};
   errno = 0;
   const int size = ReadSmallFile(path, bytes, sizeof bytes);
-  // A missing file starts as 50 zeros; one that exists but cannot be read is
-  // left alone, so its clears are never overwritten.
-  if (size < 0 && errno != ENOENT) return ReadError;
+  // A missing file starts as 50 zeros; one that exists but cannot be read, or
+  // whose read fails part-way, is left alone, so its clears are never overwritten.
+  if (size == kReadFailed || (size < 0 && errno != ENOENT)) return ReadError;
   if (size > 0) Decode(bytes, size, flags);
 
   if (size == kBytes && flags[stage - 1] == 1) return Ok;  // nothing would change

@@ -20,6 +20,14 @@ class SaveFile {
   // rewritten.
   static Status RecordClear(int slot, int stage, int (&flags)[kEntries]);
 
+  // Reads the slot's 50 entries; entries a short file does not hold in full
+  // are 0. Returns 0, or -1 when the slot lies outside 0..4, or its file is
+  // missing, cannot be opened or fails part-way, leaving `clears` as it was.
+  static int ReadClears(int slot, int (&clears)[kEntries]);
+
+  // Removes temporaries that an interrupted write of any slot left behind.
+  static void RemoveStaleTemporaries();
+
   // Decodes up to 50 entries from `size` bytes; entries not covered by whole
   // four-byte values are 0.
   static void Decode(const unsigned char* bytes, int size, int (&flags)[kEntries]);

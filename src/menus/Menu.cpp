@@ -6,7 +6,7 @@
 
 #include "app/Key.h"
 #include "app/Scene.h"
-#include "menus/SaveFileReader.h"
+#include "game/SaveFile.h"
 #include "menus/StateFile.h"
 #include "platform/Platform.h"
 #include "stage/Geometry.h"
@@ -257,7 +257,7 @@ void Menu::LoadLoadScreen() {
   LoadDivGraph("data/ロード/顔.png", 4, 2, 2, 194, 149, faces, 0);
   LoadDivGraph("data/ロード/でーた.png", 5, 1, 5, 261, 69, slotLabels, 0);
   for (int k = 0; k < kSlotCount; k++) {
-    if (SaveFileReader::Read(k, slotClears[k]) != 0) printfDx("read error\n");
+    if (SaveFile::ReadClears(k, slotClears[k]) != 0) printfDx("read error\n");
   }
 }
 
@@ -316,10 +316,10 @@ int Menu::UpdateSettings() {
   if (cursor != StateFile::kConfirm || enterCount != 1) return 0;
   PlayDecideSound(true);
   if (settings[StateFile::kConfirm] == 0) {
-    if (StateFile::Write(settings) != 0) {
-      printfDx("write error\n");
-      return 0;
-    }
+    // Settings whose folder could not be synced are in place: report it and go on.
+    const int written = StateFile::Write(settings);
+    if (written != 0) printfDx("write error\n");
+    if (written == -1) return 0;
     ChangeWindowMode(settings[StateFile::kWindowed] != 0 ? TRUE : FALSE);
   }
   kind = MenuKind::Title;
@@ -357,7 +357,7 @@ void Menu::LoadStageSelect() {
     std::snprintf(path, sizeof path, "data/スクリーンショット/通常/%d.jpg", n);
     screenshots[n - 1] = LoadGraph(path, 0);
   }
-  if (SaveFileReader::Read(selectedSlot, stageClears) != 0) printfDx("read error\n");
+  if (SaveFile::ReadClears(selectedSlot, stageClears) != 0) printfDx("read error\n");
 }
 
 // Only the first of Down, Up, Right, Left that acts and is allowed is carried out.

@@ -1,6 +1,6 @@
 #include "menus/StateFile.h"
 
-#include "menus/LittleEndian.h"
+#include "game/LittleEndian.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -22,3 +22,5 @@ int StateFile::Write(const int settings[kCount]) {
   for (int i = 0; i < kCount; i++) LittleEndian::WriteInt(bytes + 4 * i, settings[i]);
   return WriteFileAtomically(kPath, bytes, sizeof bytes);
 }
+
+void StateFile::RemoveStaleTemporaries() { ::RemoveStaleTemporaries(kPath); }

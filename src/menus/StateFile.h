@@ -23,6 +23,10 @@ class StateFile {
   // defaults. Returns 0, or -1 when the file is missing or shorter than 20 bytes.
   static int Read(int settings[kCount]);
 
-  // Replaces state.dat as a whole, never leaving it half-written. 0 or -1.
+  // Replaces state.dat as a whole, never leaving it half-written. 0; -1 when
+  // nothing was written; kWrittenNotSynced when it was but may not survive a power cut.
   static int Write(const int settings[kCount]);
+
+  // Removes temporaries that an interrupted write left behind.
+  static void RemoveStaleTemporaries();
 };

@@ -36,6 +36,7 @@ void Reset(std::uint32_t seed) {
   m.offscreenWanted = false;
   m.virtualClock = 0;
   m.suspendedMs = 0;
+  m.fileFaults = platform::FileFaults{};
 }
 
 void SetKey(int code, bool down) { TheMachine().input.SetKey(code, down); }
@@ -70,6 +71,10 @@ int LiveGraphCount() { return TheMachine().pictures.LiveCount(); }
 
 int LiveSoundCount() { return TheMachine().sounds.LiveCount(); }
 
+int GraphSlotCount() { return TheMachine().pictures.SlotCount(); }
+
+int SoundSlotCount() { return TheMachine().sounds.SlotCount(); }
+
 void SeedRandom(std::uint32_t seed) { TheMachine().random.seed(seed); }
 
 void EnableOffscreenRendering(bool on) {
@@ -86,6 +91,16 @@ void EnableOffscreenRendering(bool on) {
 int SaveScreenPng(const char* path) { return TheMachine().screen.SavePng(path); }
 
 unsigned int ScreenPixel(int x, int y) { return TheMachine().screen.Pixel(x, y); }
+
+void FailReadsAfter(int bytes) { TheMachine().fileFaults.readFailsAfter = bytes < 0 ? -1 : bytes; }
+
+void FailWriteStep(WriteStep step) {
+  platform::FileFaults& faults = TheMachine().fileFaults;
+  faults.write = step == WriteStep::Write;
+  faults.fileSync = step == WriteStep::FileSync;
+  faults.rename = step == WriteStep::Rename;
+  faults.folderSync = step == WriteStep::FolderSync;
+}
 
 void CloseWindow() { TheMachine().closed = true; }
 

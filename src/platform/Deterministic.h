@@ -53,6 +53,9 @@ const std::vector<std::string>& FailedLoads();
 // ---- live handles (for leak checks)
 int LiveGraphCount();
 int LiveSoundCount();
+// Slots the picture and sound tables hold, live or free (freed slots are reused).
+int GraphSlotCount();
+int SoundSlotCount();
 
 // ---- random numbers
 void SeedRandom(std::uint32_t seed);
@@ -62,6 +65,13 @@ void EnableOffscreenRendering(bool on);
 int SaveScreenPng(const char* path);  // the back buffer as drawn so far; 0 or -1
 // The colour 0xRRGGBB of one pixel of the back buffer; 0 when nothing is drawn there.
 unsigned int ScreenPixel(int x, int y);
+
+// ---- file faults for tests (until the next Reset)
+// Every ReadSmallFile fails with EIO after `bytes` bytes; -1 lets reads succeed again.
+void FailReadsAfter(int bytes);
+// Every WriteFileAtomically fails at `step` with EIO; None lets writes succeed again.
+enum class WriteStep { None, Write, FileSync, Rename, FolderSync };
+void FailWriteStep(WriteStep step);
 
 // ---- helpers for tests
 void CloseWindow();                  // ProcessMessage and ClearDrawScreen fail from now on

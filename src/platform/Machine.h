@@ -20,6 +20,15 @@
 
 namespace platform {
 
+// Faults the deterministic mode puts into the save and settings file calls.
+struct FileFaults {
+  int readFailsAfter = -1;  // a small-file read fails after this many bytes; -1: never
+  bool write = false;       // the steps of an atomic write that fail with EIO
+  bool fileSync = false;
+  bool rename = false;
+  bool folderSync = false;
+};
+
 struct Machine {
   Screen screen;  // declared first, so the textures below go before the renderer
   Pictures pictures;
@@ -31,6 +40,7 @@ struct Machine {
   FailedLoads failedLoads;
   std::vector<std::FILE*> dataFiles;  // FileRead handles, index + 1
   std::mt19937 random{1};
+  FileFaults fileFaults;
 
   std::string title;
   bool windowed = true;

@@ -82,12 +82,22 @@ int FileRead_getc(int handle);  // -1 at the end
 int FileRead_close(int handle);
 
 // ---- save and settings files
-// Reads up to `size` bytes; returns the count read, or -1 when the file cannot be opened.
+// Reads up to `size` bytes; returns the count read, -1 when the file cannot be
+// opened (errno tells why: ENOENT when it is missing), or kReadFailed when it
+// opened but a read failed part-way (the bytes read so far must not be trusted).
+constexpr int kReadFailed = -2;
 int ReadSmallFile(const char* path, void* buffer, std::size_t size);
 // Replaces the file as a whole (temporary file, flush, rename, folder sync):
 // afterwards the file holds either its old or its new content, never a part.
-// Returns 0, or -1 when nothing was changed.
+// A symbolic link is followed and kept, the file keeps its mode, and a file
+// without any write permission is left alone. Returns 0; -1 when nothing was
+// changed; kWrittenNotSynced when the new content is in place but its folder
+// could not be synced, so it may not survive a power cut. Failures also go to
+// stderr.
+constexpr int kWrittenNotSynced = -2;
 int WriteFileAtomically(const char* path, const void* data, std::size_t size);
+// Removes temporaries that an interrupted WriteFileAtomically of `path` left behind.
+void RemoveStaleTemporaries(const char* path);
 
 // ---- debug text
 int printfDx(const char* format, ...) __attribute__((format(printf, 1, 2)));

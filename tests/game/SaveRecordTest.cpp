@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -92,6 +93,37 @@ TEST_F(SaveRecord, FileThatExistsButCannotBeReadIsLeftAlone) {
   EXPECT_EQ(SaveFile::RecordClear(7, 1, flags), SaveFile::ReadError);  // no such slot
 }
 
+TEST_F(SaveRecord, ReadThatFailsPartWayKeepsEveryClear) {
+  std::vector<std::pair<int, int>> earlier;
+  for (int i = 0; i < 49; ++i) earlier.push_back({i, 1});
+  WriteBytes("save1.dat", Flags(earlier));
+  int flags[SaveFile::kEntries];
+  for (int failsAfter : {0, 100, 199}) {
+    SCOPED_TRACE(failsAfter);
+    det::FailReadsAfter(failsAfter);
+    EXPECT_EQ(SaveFile::RecordClear(0, 50, flags), SaveFile::ReadError);
+    EXPECT_EQ(ReadBytes("save1.dat"), Flags(earlier));
+    int clears[SaveFile::kEntries] = {7};
+    EXPECT_EQ(SaveFile::ReadClears(0, clears), -1);
+    EXPECT_EQ(clears[0], 7);  // left as it was
+  }
+  det::FailReadsAfter(-1);
+  EXPECT_EQ(SaveFile::RecordClear(0, 50, flags), SaveFile::Ok);
+  earlier.push_back({49, 1});
+  EXPECT_EQ(ReadBytes("save1.dat"), Flags(earlier));
+}
+
+// Run by scripts/check.d/save-faults.sh under real fault injection, in the
+// folder it prepares: LUMIVANE_FAULT names the step that the kernel fails.
+TEST(SaveUnderRealFaults, ClearOfStageFiftyInSlotOne) {
+  const char* fault = std::getenv("LUMIVANE_FAULT");
+  if (fault == nullptr) GTEST_SKIP() << "run by save-faults.sh";
+  const std::string step = fault;
+  const SaveFile::Status expected = step == "read" ? SaveFile::ReadError : SaveFile::WriteError;
+  int flags[SaveFile::kEntries];
+  EXPECT_EQ(SaveFile::RecordClear(0, 50, flags), expected) << step;
+}
+
 class SaveOnClear : public GameWorld {
  protected:
   void ClearStageOne() {
@@ -143,6 +175,27 @@ TEST_F(SaveOnClear, UnreadableFileStallsTheClearWithAMessage) {
   EXPECT_EQ(game->GetClearFrames(), 0);
   EXPECT_GE(Printed("read error\n"), 150u);
   EXPECT_TRUE(fs::is_symlink("save1.dat"));
+}
+
+TEST_F(SaveOnClear, ReadErrorStallsTheClearWithoutWriting) {
+  const Bytes old = Flags({{4, 1}, {30, 1}});
+  WriteBytes("save1.dat", old);
+  det::FailReadsAfter(8);
+  ClearStageOne();
+  Frames(150);
+  EXPECT_EQ(game->GetClearFrames(), 0);
+  EXPECT_GE(Printed("read error\n"), 150u);
+  EXPECT_EQ(ReadBytes("save1.dat"), old);
+}
+
+TEST_F(SaveOnClear, FailedFolderSyncIsReportedOnceAndTheClearGoesOn) {
+  WriteBytes("save1.dat", Flags({{4, 1}}));
+  det::FailWriteStep(det::WriteStep::FolderSync);
+  ClearStageOne();
+  Frames(3);
+  EXPECT_EQ(Printed("write error\n"), 1u);
+  EXPECT_EQ(game->GetClearFrames(), 3);  // the new content is in place from the first write
+  EXPECT_EQ(ReadBytes("save1.dat"), Flags({{0, 1}, {4, 1}}));
 }
 
 }  // namespace
