@@ -18,8 +18,13 @@ bool PngSize(std::FILE* file, int* width, int* height) {
   if (std::fread(head, 1, sizeof head, file) != sizeof head) return false;
   static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
-  *width = static_cast<int>(BigEndian(head + 16, 4));
-  *height = static_cast<int>(BigEndian(head + 20, 4));
+  // PNG sizes reach 2^31 - 1; anything beyond cannot be a PNG.
+  const unsigned pngWidth = BigEndian(head + 16, 4);
+  const unsigned pngHeight = BigEndian(head + 20, 4);
+  constexpr unsigned kPngMaxSide = 0x7FFFFFFFu;
+  if (pngWidth > kPngMaxSide || pngHeight > kPngMaxSide) return false;
+  *width = static_cast<int>(pngWidth);
+  *height = static_cast<int>(pngHeight);
   return *width > 0 && *height > 0;
 }
 
@@ -52,6 +57,12 @@ bool JpegSize(std::FILE* file, int* width, int* height) {
 }
 
 }  // namespace
+
+bool FitsPictureLimits(int width, int height) {
+  constexpr long long kBytesPerPixel = 4;
+  return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+         kBytesPerPixel * width * height <= kMaxPictureBytes;
+}
 
 bool ReadImageSize(const std::string& path, int* width, int* height) {
   std::FILE* file = std::fopen(path.c_str(), "rb");

@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "platform/FilePath.h"
 #include "platform/ImageSize.h"
@@ -11,9 +13,6 @@
 namespace platform {
 
 namespace {
-
-// Handles start at 1: callers treat 0 as "no picture".
-constexpr int kFirstHandle = 1;
 
 bool Decode(PictureSource& source) {
   if (source.surface != nullptr) return true;
@@ -62,17 +61,25 @@ int Pictures::OpenSource(const char* path, bool decode) {
   PictureSource source;
   source.file = path;
   source.opened = ResolvePath(path);
-  if (decode || !ReadImageSize(source.opened, &source.width, &source.height)) {
+  // The size comes from the header before anything is decoded; only PNG and
+  // JPEG headers are read, so no other format can claim a size unchecked.
+  if (!ReadImageSize(source.opened, &source.width, &source.height)) return -1;
+  if (!FitsPictureLimits(source.width, source.height)) {
+    std::fprintf(stderr,
+                 "lumivane: %s: a picture of %d x %d pixels is over the limit "
+                 "(%d a side, %lld MB): not loaded\n",
+                 path, source.width, source.height, kMaxPictureSide, kMaxPictureBytes >> 20);
+    return -1;
+  }
+  if (decode) {
     if (!Decode(source)) return -1;
     source.width = source.surface->w;
     source.height = source.surface->h;
-    if (!decode) {
-      SDL_FreeSurface(source.surface);
-      source.surface = nullptr;
-    }
   }
-  sources.push_back(source);
-  return static_cast<int>(sources.size()) - 1;
+  SDL_Surface* pixels = source.surface;
+  const int handle = sources.Add(std::move(source));
+  if (handle < 0 && pixels != nullptr) SDL_FreeSurface(pixels);
+  return handle;
 }
 
 int Pictures::AddPicture(int source, SDL_Rect rect, int cell) {
@@ -80,16 +87,18 @@ int Pictures::AddPicture(int source, SDL_Rect rect, int cell) {
   picture.source = source;
   picture.rect = rect;
   picture.cell = cell;
-  picture.live = true;
-  sources[source].users++;
-  pictures.push_back(picture);
-  return static_cast<int>(pictures.size()) - 1 + kFirstHandle;
+  const int handle = pictures.Add(picture);
+  if (handle > 0) sources.Find(source)->users++;
+  return handle;
 }
 
 int Pictures::Load(const char* path, bool decode) {
-  int source = OpenSource(path, decode);
+  const int source = OpenSource(path, decode);
   if (source < 0) return -1;
-  return AddPicture(source, SDL_Rect{0, 0, sources[source].width, sources[source].height}, -1);
+  const PictureSource& opened = *sources.Find(source);
+  const int handle = AddPicture(source, SDL_Rect{0, 0, opened.width, opened.height}, -1);
+  if (handle < 0) Release(source);
+  return handle;
 }
 
 int Pictures::Divide(const char* path, int count, int across, int down, int width, int height,
@@ -97,10 +106,11 @@ int Pictures::Divide(const char* path, int count, int across, int down, int widt
   if (handles == nullptr || count <= 0) return -1;
   for (int i = 0; i < count; ++i) handles[i] = -1;
   if (across <= 0 || down <= 0 || width <= 0 || height <= 0 || count > across * down) return -1;
-  int source = OpenSource(path, decode);
+  const int source = OpenSource(path, decode);
   if (source < 0) return -1;
-  if (static_cast<long>(across) * width > sources[source].width ||
-      static_cast<long>(down) * height > sources[source].height) {
+  const PictureSource& opened = *sources.Find(source);
+  if (static_cast<long>(across) * width > opened.width ||
+      static_cast<long>(down) * height > opened.height) {
     Release(source);
     return -1;
   }
@@ -124,10 +134,10 @@ int Pictures::Derive(int x, int y, int width, int height, int sourceHandle) {
 int Pictures::Delete(int handle) {
   const Picture* found = Find(handle);
   if (found == nullptr) return -1;
-  Picture& picture = pictures[handle - kFirstHandle];
-  picture.live = false;
-  sources[picture.source].users--;
-  if (sources[picture.source].users == 0) Release(picture.source);
+  const int source = found->source;
+  pictures.Remove(handle);
+  PictureSource* from = sources.Find(source);
+  if (--from->users == 0) Release(source);
   return 0;
 }
 
@@ -139,29 +149,26 @@ void Pictures::DestroyTextures(PictureSource& source) {
   source.textureOwner = nullptr;
 }
 
+// Frees the source's pixels and its slot; every picture cut from it is gone.
 void Pictures::Release(int source) {
-  PictureSource& s = sources[source];
-  DestroyTextures(s);
-  if (s.surface != nullptr) SDL_FreeSurface(s.surface);
-  s.surface = nullptr;
+  PictureSource* s = sources.Find(source);
+  if (s == nullptr) return;
+  DestroyTextures(*s);
+  if (s->surface != nullptr) SDL_FreeSurface(s->surface);
+  sources.Remove(source);
 }
 
-const Picture* Pictures::Find(int handle) const {
-  long index = static_cast<long>(handle) - kFirstHandle;
-  if (index < 0 || index >= static_cast<long>(pictures.size())) return nullptr;
-  const Picture& picture = pictures[index];
-  return picture.live ? &picture : nullptr;
-}
+const Picture* Pictures::Find(int handle) const { return pictures.Find(handle); }
 
 const PictureSource* Pictures::SourceOf(int handle) const {
   const Picture* picture = Find(handle);
-  return picture == nullptr ? nullptr : &sources[picture->source];
+  return picture == nullptr ? nullptr : sources.Find(picture->source);
 }
 
 SDL_Texture* Pictures::Texture(int handle, SDL_Renderer* renderer) {
   const Picture* picture = Find(handle);
   if (picture == nullptr || renderer == nullptr) return nullptr;
-  PictureSource& source = sources[picture->source];
+  PictureSource& source = *sources.Find(picture->source);
   if (source.texture != nullptr && source.textureOwner == renderer) return source.texture;
   DestroyTextures(source);
   if (!Decode(source)) return nullptr;
@@ -176,7 +183,7 @@ SDL_Texture* Pictures::Texture(int handle, SDL_Renderer* renderer) {
 
 SDL_Texture* Pictures::MirroredTexture(int handle, SDL_Renderer* renderer) {
   if (Texture(handle, renderer) == nullptr) return nullptr;
-  PictureSource& source = sources[Find(handle)->source];
+  PictureSource& source = *sources.Find(Find(handle)->source);
   if (source.mirrored != nullptr) return source.mirrored;
   if (!Decode(source)) return nullptr;
   if (SDL_Surface* mirrored = Mirror(source.surface)) {
@@ -189,19 +196,20 @@ SDL_Texture* Pictures::MirroredTexture(int handle, SDL_Renderer* renderer) {
 }
 
 void Pictures::DropTextures() {
-  for (PictureSource& source : sources) DestroyTextures(source);
+  sources.ForEach([this](int, PictureSource& source) { DestroyTextures(source); });
 }
 
 void Pictures::Clear() {
-  for (size_t i = 0; i < sources.size(); ++i) Release(static_cast<int>(i));
-  sources.clear();
-  pictures.clear();
+  sources.ForEach([this](int, PictureSource& source) {
+    DestroyTextures(source);
+    if (source.surface != nullptr) SDL_FreeSurface(source.surface);
+  });
+  sources.Clear();
+  pictures.Clear();
 }
 
-int Pictures::LiveCount() const {
-  int live = 0;
-  for (const Picture& picture : pictures) live += picture.live ? 1 : 0;
-  return live;
-}
+int Pictures::LiveCount() const { return pictures.LiveCount(); }
+
+int Pictures::SlotCount() const { return pictures.SlotCount() + sources.SlotCount(); }
 
 }  // namespace platform

@@ -5,7 +5,8 @@
 #include <SDL.h>
 
 #include <string>
-#include <vector>
+
+#include "platform/SlotTable.h"
 
 namespace platform {
 
@@ -23,10 +24,9 @@ struct PictureSource {
 };
 
 struct Picture {
-  int source = -1;
+  int source = -1;  // handle in the table of sources
   SDL_Rect rect{0, 0, 0, 0};
   int cell = -1;
-  bool live = false;
 };
 
 class Pictures {
@@ -54,6 +54,8 @@ class Pictures {
   void DropTextures();
   void Clear();
   int LiveCount() const;
+  // Slots the two tables hold, live or free: flat however often pictures come and go.
+  int SlotCount() const;
 
  private:
   int OpenSource(const char* path, bool decode);
@@ -61,8 +63,8 @@ class Pictures {
   void Release(int source);
   static void DestroyTextures(PictureSource& source);
 
-  std::vector<PictureSource> sources;
-  std::vector<Picture> pictures;
+  SlotTable<PictureSource> sources;
+  SlotTable<Picture> pictures;
 };
 
 }  // namespace platform

@@ -10,8 +10,6 @@ namespace platform {
 
 namespace {
 
-constexpr int kFirstHandle = 1;
-
 bool IsOgg(const std::string& path) {
   return path.size() >= 4 && strcasecmp(path.c_str() + path.size() - 4, ".ogg") == 0;
 }
@@ -35,29 +33,24 @@ int Sounds::Load(const char* path, bool device) {
   } else if (access(opened.c_str(), R_OK) != 0) {
     return -1;
   }
-  sound.live = true;
-  sounds.push_back(sound);
-  return static_cast<int>(sounds.size()) - 1 + kFirstHandle;
+  const int handle = sounds.Add(sound);
+  if (handle < 0) {
+    if (sound.music != nullptr) Mix_FreeMusic(sound.music);
+    if (sound.chunk != nullptr) Mix_FreeChunk(sound.chunk);
+  }
+  return handle;
 }
 
-Sound* Sounds::FindLive(int handle) {
-  long index = static_cast<long>(handle) - kFirstHandle;
-  if (index < 0 || index >= static_cast<long>(sounds.size())) return nullptr;
-  return sounds[index].live ? &sounds[index] : nullptr;
-}
-
-const Sound* Sounds::Find(int handle) const {
-  return const_cast<Sounds*>(this)->FindLive(handle);
-}
+const Sound* Sounds::Find(int handle) const { return sounds.Find(handle); }
 
 int Sounds::Play(int handle, bool loop) {
-  Sound* sound = FindLive(handle);
+  Sound* sound = sounds.Find(handle);
   if (sound == nullptr) return -1;
   Halt(*sound);
   if (sound->music != nullptr) {
-    for (Sound& other : sounds) {
+    sounds.ForEach([](int, Sound& other) {
       if (other.music != nullptr) other.playing = false;
-    }
+    });
     Mix_PlayMusic(sound->music, loop ? -1 : 1);
     currentMusic = sound->music;
   } else if (sound->chunk != nullptr) {
@@ -80,33 +73,29 @@ void Sounds::Halt(Sound& sound) {
 }
 
 int Sounds::Stop(int handle) {
-  Sound* sound = FindLive(handle);
+  Sound* sound = sounds.Find(handle);
   if (sound == nullptr) return -1;
   Halt(*sound);
   return 0;
 }
 
 int Sounds::Delete(int handle) {
-  Sound* sound = FindLive(handle);
+  Sound* sound = sounds.Find(handle);
   if (sound == nullptr) return -1;
   Halt(*sound);
   if (sound->music != nullptr) Mix_FreeMusic(sound->music);
   if (sound->chunk != nullptr) Mix_FreeChunk(sound->chunk);
-  *sound = Sound{};
+  sounds.Remove(handle);
   return 0;
 }
 
 void Sounds::Clear() {
-  for (size_t i = 0; i < sounds.size(); ++i) {
-    if (sounds[i].live) Delete(static_cast<int>(i) + kFirstHandle);
-  }
-  sounds.clear();
+  sounds.ForEach([this](int handle, Sound&) { Delete(handle); });
+  sounds.Clear();
 }
 
-int Sounds::LiveCount() const {
-  int live = 0;
-  for (const Sound& sound : sounds) live += sound.live ? 1 : 0;
-  return live;
-}
+int Sounds::LiveCount() const { return sounds.LiveCount(); }
+
+int Sounds::SlotCount() const { return sounds.SlotCount(); }
 
 }  // namespace platform

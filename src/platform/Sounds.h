@@ -7,7 +7,8 @@
 #include <SDL_mixer.h>
 
 #include <string>
-#include <vector>
+
+#include "platform/SlotTable.h"
 
 namespace platform {
 
@@ -17,7 +18,6 @@ struct Sound {
   Mix_Chunk* chunk = nullptr;
   int channel = -1;
   bool playing = false;  // as far as the calls tell (the deterministic mode's view)
-  bool live = false;
 };
 
 class Sounds {
@@ -36,12 +36,13 @@ class Sounds {
   const Sound* Find(int handle) const;
   void Clear();
   int LiveCount() const;
+  // Slots the table holds, live or free: flat however often sounds come and go.
+  int SlotCount() const;
 
  private:
-  Sound* FindLive(int handle);
   void Halt(Sound& sound);
 
-  std::vector<Sound> sounds;
+  SlotTable<Sound> sounds;
   Mix_Music* currentMusic = nullptr;  // the one song the mixer streams
 };
 

@@ -55,4 +55,26 @@ TEST_F(GameResources, NextStageHoldsNoMoreThanAFreshGame) {
   }
 }
 
+// A thousand stage loads, as a long session of select and play makes them,
+// leave the picture and sound tables as large as the first load did.
+TEST_F(GameResources, TablesStayFlatOverAThousandStageLoads) {
+  const int stages[] = {1, 46, 47, 50};
+  for (int stage : stages) Layout(stage);
+  int pictureSlots = 0;
+  int soundSlots = 0;
+  for (int load = 0; load < 1000; ++load) {
+    Start(stages[load % 4]);
+    Frames(2, {KEY_INPUT_LEFT});
+    game.reset();
+    if (load == 3) {
+      pictureSlots = det::GraphSlotCount();
+      soundSlots = det::SoundSlotCount();
+    }
+  }
+  EXPECT_EQ(det::GraphSlotCount(), pictureSlots);
+  EXPECT_EQ(det::SoundSlotCount(), soundSlots);
+  EXPECT_EQ(det::LiveGraphCount(), 0);
+  EXPECT_EQ(det::LiveSoundCount(), 0);
+}
+
 }  // namespace

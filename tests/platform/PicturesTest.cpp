@@ -1,8 +1,9 @@
-#include "support/ScratchTest.h"
-
+#include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include "platform/Machine.h"
+#include "support/ScratchTest.h"
 
 using PicturesTest = ScratchTest;
 
@@ -141,4 +142,64 @@ TEST_F(OffscreenTest, FocusVeilDimsTheFrameAndCentresItsMessage) {
   EXPECT_EQ(det::ScreenPixel(512 - 10 + 2, 384), kLeftColour);
   EXPECT_EQ(det::ScreenPixel(512 + 10 - 2, 384), kRightColour);
   platform::TheMachine().veil.Close();
+}
+
+TEST_F(PicturesTest, PicturesOverTheSizeLimitAreRefusedFromTheirHeaderWithOneLine) {
+  // A JPEG start-of-frame segment claiming 65535 x 65535 pixels, then nothing.
+  WriteFile("huge.jpg", std::string("\xFF\xD8\xFF\xC0\x00\x11\x08\xFF\xFF\xFF\xFF\x03", 12));
+  WritePictureHeader("fits.png", 8192, 2048);  // exactly 64 MB decoded
+  struct Case {
+    const char* what;
+    int width, height;  // of a crafted PNG header; 0: the JPEG above
+  } cases[] = {
+      {"one pixel too wide", 8193, 1},  {"one pixel too tall", 1, 8193},
+      {"over 64 MB", 4097, 4097},       {"what froze the game", 30000, 30000},
+      {"JPEG of 65535 a side", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.width > 0) WritePictureHeader("claim.png", c.width, c.height);
+    const char* path = c.width > 0 ? "claim.png" : "huge.jpg";
+    int cells[2] = {7, 7};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadGraph(path, 0), -1);
+    EXPECT_EQ(LoadDivGraph(path, 2, 2, 1, 1, 1, cells, 0), -1);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;  // one line a load
+    EXPECT_NE(said.find("over the limit"), std::string::npos) << said;
+    EXPECT_EQ(cells[1], -1);
+  }
+  WritePictureHeader("claim.png", -1, 16);  // 4294967295 wide cannot be a PNG at all
+  EXPECT_EQ(LoadGraph("claim.png", 0), -1);
+  EXPECT_EQ(det::LiveGraphCount(), 0);
+  EXPECT_GT(LoadGraph("fits.png", 0), 0);
+}
+
+TEST_F(PicturesTest, FreedSlotsAreReusedAndStaleHandlesReachNothing) {
+  ASSERT_EQ(det::WriteTestPicture("a.png", 20, 20), 0);
+  ASSERT_EQ(det::WriteTestPicture("b.png", 30, 10), 0);
+  const int first = LoadGraph("a.png", 0);
+  const int slots = det::GraphSlotCount();
+  int previous = first;
+  for (int round = 0; round < 1000; ++round) {
+    EXPECT_EQ(DeleteGraph(previous), 0);
+    previous = LoadGraph(round % 2 == 0 ? "b.png" : "a.png", 0);
+    ASSERT_GT(previous, 0);
+  }
+  EXPECT_EQ(det::GraphSlotCount(), slots);
+  int w = 0, h = 0;
+  EXPECT_EQ(GetGraphSize(first, &w, &h), -1);  // the slot now holds another picture
+  EXPECT_EQ(DrawGraph(0, 0, first, TRUE), -1);
+  EXPECT_EQ(DeleteGraph(first), -1);
+  EXPECT_EQ(GetGraphSize(previous, &w, &h), 0);
+  EXPECT_EQ(w, 20);
+
+  const int sound = LoadSoundMem("a.png", 3, -1);  // any readable file stands for a sound here
+  ASSERT_GT(sound, 0);
+  EXPECT_EQ(DeleteSoundMem(sound), 0);
+  const int again = LoadSoundMem("b.png", 3, -1);
+  EXPECT_NE(again, sound);
+  EXPECT_EQ(PlaySoundMem(sound, DX_PLAYTYPE_BACK), -1);
+  EXPECT_EQ(PlaySoundMem(again, DX_PLAYTYPE_BACK), 0);
+  EXPECT_EQ(det::SoundSlotCount(), 1);
 }
