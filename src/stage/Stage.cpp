@@ -1,5 +1,6 @@
 #include "stage/Stage.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +26,17 @@ int CellCorner(int index, float origin) {
   if (value < INT_MIN) return INT_MIN;
   return static_cast<int>(value);
 }
+
+// Every number a stage file gives is held to a range far beyond any stage (the
+// widest grid has 930 columns, 27,900 pixels), yet small enough that every sum,
+// product and conversion the game later makes with it stays defined.
+constexpr int kCellLimit = 100000;       // columns and rows of start and goal cells
+constexpr int kNumberLimit = 1000000;    // kinds, links, patterns and delays
+constexpr float kValueLimit = 1.0e6f;    // positions, speeds, scales and legs in pixels
+
+int HeldCell(int value) { return std::clamp(value, -kCellLimit, kCellLimit); }
+int HeldNumber(int value) { return std::clamp(value, -kNumberLimit, kNumberLimit); }
+float HeldValue(float value) { return std::clamp(value, -kValueLimit, kValueLimit); }
 
 bool InTable(int i, int size) { return i >= 0 && i < size; }
 
@@ -120,31 +132,31 @@ int Stage::ReadBlockBytes(ByteSource& bytes) {
 
 void Stage::StoreStart(int i, const Record& record) {
   if (!InTable(i, kMaxStarts)) return;
-  startX[i] = CellCorner(record.AsInt(0), geo::kFieldLeft);
-  startY[i] = CellCorner(record.AsInt(1), geo::kFieldTop);
-  startKind[i] = record.AsInt(2);
+  startX[i] = CellCorner(HeldCell(record.AsInt(0)), geo::kFieldLeft);
+  startY[i] = CellCorner(HeldCell(record.AsInt(1)), geo::kFieldTop);
+  startKind[i] = HeldNumber(record.AsInt(2));
 }
 
 void Stage::StoreGoal(int i, const Record& record) {
   if (!InTable(i, kMaxGoals)) return;
-  goalX[i] = CellCorner(record.AsInt(0), geo::kFieldLeft);
-  goalY[i] = CellCorner(record.AsInt(1), geo::kFieldTop);
-  goalLink[i] = record.AsInt(2);
+  goalX[i] = CellCorner(HeldCell(record.AsInt(0)), geo::kFieldLeft);
+  goalY[i] = CellCorner(HeldCell(record.AsInt(1)), geo::kFieldTop);
+  goalLink[i] = HeldNumber(record.AsInt(2));
 }
 
 void Stage::StoreEnemy(int j, const Record& record) {
   if (!InTable(j, kMaxEnemies)) return;
   EnemyRow& row = enemyTable[j];
-  row.kind = record.AsInt(0);
-  row.x = record.AsFloatPlus(1, geo::kFieldLeft);
-  row.y = record.AsFloatPlus(2, geo::kFieldTop);
-  row.speed = record.AsFloat(3);
-  row.pattern = record.AsInt(4);
-  row.scale = record.AsFloat(5);
-  row.delay = record.AsTruncatedInt(6);
+  row.kind = HeldNumber(record.AsInt(0));
+  row.x = HeldValue(record.AsFloatPlus(1, geo::kFieldLeft));
+  row.y = HeldValue(record.AsFloatPlus(2, geo::kFieldTop));
+  row.speed = HeldValue(record.AsFloat(3));
+  row.pattern = HeldNumber(record.AsInt(4));
+  row.scale = HeldValue(record.AsFloat(5));
+  row.delay = HeldNumber(record.AsTruncatedInt(6));
   for (int k = 0; k < kLegCount; ++k) {
-    row.legX[k] = record.AsFloat(7 + 2 * k);
-    row.legY[k] = record.AsFloat(8 + 2 * k);
+    row.legX[k] = HeldValue(record.AsFloat(7 + 2 * k));
+    row.legY[k] = HeldValue(record.AsFloat(8 + 2 * k));
   }
   enemyCount = j + 1;
 }
@@ -154,12 +166,12 @@ void Stage::StoreBlock(const Record& record) {
   const int c = record.AsInt(1);
   const int r = record.AsInt(2);
   if (!InGrid(r, c)) return;
-  blockKind.At(r, c) = record.AsInt(0);
+  blockKind.At(r, c) = HeldNumber(record.AsInt(0));
   blockPresent.At(r, c) = 1;
-  blockSpeed.At(r, c) = record.AsFloat(3);
+  blockSpeed.At(r, c) = HeldValue(record.AsFloat(3));
   for (int k = 0; k < kLegCount; ++k) {
-    blockLegX[k].At(r, c) = record.AsFloat(4 + 2 * k);
-    blockLegY[k].At(r, c) = record.AsFloat(5 + 2 * k);
+    blockLegX[k].At(r, c) = HeldValue(record.AsFloat(4 + 2 * k));
+    blockLegY[k].At(r, c) = HeldValue(record.AsFloat(5 + 2 * k));
   }
 }
 

@@ -50,7 +50,8 @@ const std::vector<CellCase> kCellCases = {
     {"EmptyFieldsReadAsZero", "h\n,,\n", {{60, 100, 0}}},
     {"BlanksAndSignsAsAtoi", "h\n  -2,+3,7x\n", {{0, 190, 7}}},
     {"LongFieldKeepsNineBytes", "h\n0000000012345,1,1\n", {{90, 130, 1}}},
-    {"HugeCellIndexSaturates", "h\n999999999,-999999999,0\n", {{2147483647, -2147483647 - 1, 0}}},
+    {"HugeCellIndexIsHeldFarOutsideEveryGrid", "h\n999999999,-999999999,-999999999\n",
+     {{3000060, -2999900, -1000000}}},
 };
 
 class StartAndGoalFiles : public testing::TestWithParam<CellCase> {};
@@ -139,17 +140,23 @@ TEST(EnemyFile, EighteenthFieldStartsTheNextRecord) {
   EXPECT_EQ(stage.GetEnemyY(1), 107.0f);
 }
 
-TEST(EnemyFile, OutOfRangeNumbersSaturateAndNanReadsAsZero) {
+// Far beyond every stage, and small enough for all later arithmetic.
+TEST(EnemyFile, ExtremeNumbersAreHeldToTheirRangeAndNanReadsAsZero) {
   Stage stage(1);
-  const std::string text = std::string(kEnemyHeader) + "0,1e39,nan,-1e39,0,inf,9e99,0,0,0,0,0,0,0,0,0,0\n";
+  const std::string text = std::string(kEnemyHeader) +
+                           "999999999,1e39,nan,-1e39,-99999999,inf,9e99,inf,-1e38,0,0,0,0,0,0,0,0\n";
   MemoryBytes bytes = BytesOf(text);
   stage.ReadEnemyBytes(bytes);
   ASSERT_EQ(stage.GetEnemyCount(), 1);
-  EXPECT_EQ(stage.GetEnemyX(0), 3.40282347e38f + 60.0f);
+  EXPECT_EQ(stage.GetEnemyKind(0), 1000000);
+  EXPECT_EQ(stage.GetEnemyX(0), 1.0e6f);
   EXPECT_EQ(stage.GetEnemyY(0), 100.0f);
-  EXPECT_EQ(stage.GetEnemySpeed(0), -3.40282347e38f);
-  EXPECT_EQ(stage.GetEnemyScale(0), 3.40282347e38f);
-  EXPECT_EQ(stage.GetEnemyDelay(0), 2147483647);
+  EXPECT_EQ(stage.GetEnemySpeed(0), -1.0e6f);
+  EXPECT_EQ(stage.GetEnemyPattern(0), -1000000);
+  EXPECT_EQ(stage.GetEnemyScale(0), 1.0e6f);
+  EXPECT_EQ(stage.GetEnemyDelay(0), 1000000);
+  EXPECT_EQ(stage.GetEnemyLegX0(0), 1.0e6f);
+  EXPECT_EQ(stage.GetEnemyLegY0(0), -1.0e6f);
 }
 
 TEST(EnemyFile, RecordsPastTheSevenHundredthAreIgnored) {
