@@ -56,12 +56,17 @@ bool ParseOutcome(std::istringstream& words, Replay& replay) {
   return true;
 }
 
+// A whole replay holds at most this many frames (about 46 hours), so that a
+// shared file cannot make the runner take gigabytes, however many lines it has.
+constexpr long kMaxFrames = 10000000;
+
 bool ParseInputRun(std::istringstream& words, Replay& replay) {
   long count = 0;
   std::string keys;
   words >> count >> keys;
   std::uint8_t input = 0;
-  if (!words || count < 1 || count > 10000000 || !ParseInput(keys, input)) return false;
+  const long room = kMaxFrames - static_cast<long>(replay.inputs.size());
+  if (!words || count < 1 || count > room || !ParseInput(keys, input)) return false;
   replay.inputs.insert(replay.inputs.end(), static_cast<std::size_t>(count), input);
   return true;
 }

@@ -11,6 +11,7 @@
 #include "app/Appli.h"
 #include "app/FreshRun.h"
 #include "game/Game.h"
+#include "game/SaveFile.h"
 #include "menus/StateFile.h"
 #include "platform/Deterministic.h"
 #include "platform/Platform.h"
@@ -95,6 +96,13 @@ Verdict Judge(const Replay& replay, int frame, int clearedFrame, bool ended) {
       break;
   }
   return {};
+}
+
+// A clear counts once the slot's save file holds it.
+bool ClearIsSaved(int slot, int stage) {
+  int clears[SaveFile::kEntries] = {};
+  return stage >= 1 && stage <= SaveFile::kEntries && SaveFile::ReadClears(slot, clears) == 0 &&
+         clears[stage - 1] == 1;
 }
 
 const ReplayCheck* CheckAt(const Replay& replay, int frame) {
@@ -195,6 +203,8 @@ ReplayResult RunInFolder(const Replay& replay, const ReplayOptions& options) {
   }
 
   Verdict verdict;
+  int clearedStage = 0;
+  int clearedSlot = 0;
   for (int frame = 1; !verdict.decided; ++frame) {
     const std::size_t index = static_cast<std::size_t>(frame - 1);
     HoldKeys(index < replay.inputs.size() ? replay.inputs[index] : 0);
@@ -203,6 +213,8 @@ ReplayResult RunInFolder(const Replay& replay, const ReplayOptions& options) {
     const Game* game = appli.GetGame();
     if (result.clearedFrame == 0 && game != nullptr && game->GetResult() == 1) {
       result.clearedFrame = frame;
+      clearedStage = appli.GetGame()->GetStage();
+      clearedSlot = game->GetSaveSlot();
     }
     if (trace.is_open()) WriteTraceFrame(trace, frame, appli);
     if (calls.is_open()) WriteCalls(calls, frame);
@@ -234,6 +246,11 @@ ReplayResult RunInFolder(const Replay& replay, const ReplayOptions& options) {
   result.framesPerSecond = seconds > 0 ? result.frames / seconds : 0;
   result.met = verdict.met;
   result.line = verdict.line;
+  if (result.clearedFrame > 0 && !ClearIsSaved(clearedSlot, clearedStage)) {
+    result.met = false;
+    result.line = StageName(replay) + ": cleared at frame " + std::to_string(result.clearedFrame) +
+                  ", but the clear was not saved";
+  }
   const std::vector<std::string>& failed = det::FailedLoads();
   result.failedLoads = static_cast<int>(failed.size());
   if (options.failOnFailedLoads && !failed.empty()) {
