@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "objects/Block.h"
+#include "platform/Deterministic.h"
+#include "platform/PlatformMode.h"
 #include "stage/MemoryBytes.h"
 #include "stage/Stage.h"
 
@@ -88,6 +90,13 @@ void WalkFirstBlock(const Stage& stage) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  SetPlatformMode(PlatformMode::Deterministic);
+  det::Reset();
+  det::SetRecording(false);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

@@ -1,0 +1,101 @@
+// Fuzz target for the play scene: a Game built from four fuzzed stage files
+// and played for 300 frames. The first byte picks the stage; the rest, split at
+// zero bytes, are the start, goal, enemy and block files in that order. The
+// input bytes, read again from the start, also give the keys of every frame.
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/Key.h"
+#include "game/Game.h"
+#include "platform/Deterministic.h"
+#include "platform/Platform.h"
+#include "platform/PlatformMode.h"
+
+namespace {
+
+constexpr int kFrames = 300;
+constexpr int kPlaying = 3;  // the scene number of a running Game
+constexpr int kFrameMs = 16;
+constexpr int kStageCount = 50;
+const char* const kKinds[] = {"start", "goal", "enemy", "block"};
+// The pause screen is not played: it shows nothing that the stage files change.
+constexpr int kKeys[] = {KEY_INPUT_RIGHT, KEY_INPUT_LEFT, KEY_INPUT_UP, KEY_INPUT_DOWN,
+                         KEY_INPUT_Z,     KEY_INPUT_X,    KEY_INPUT_RETURN};
+
+std::string StageFilePath(const char* kind, int stage) {
+  return std::string("data/ステージ情報/") + kind + "/stage" + std::to_string(stage) + ".csv";
+}
+
+void WriteStageFiles(int stage, const std::uint8_t* data, std::size_t size) {
+  std::size_t begin = 0;
+  for (const char* kind : kKinds) {
+    std::size_t end = begin;
+    while (end < size && data[end] != 0) ++end;
+    std::ofstream(StageFilePath(kind, stage), std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data + begin), static_cast<std::streamsize>(end - begin));
+    begin = end < size ? end + 1 : size;
+  }
+}
+
+void HoldKeys(std::uint8_t bits) {
+  for (int k = 0; k < static_cast<int>(std::size(kKeys)); ++k) det::SetKey(kKeys[k], (bits >> k & 1) != 0);
+}
+
+void Play(int stage, const std::uint8_t* data, std::size_t size) {
+  Key key;
+  Game game(stage);
+  game.SetKey(&key);
+  game.LoadResources();
+  game.StartStage();
+  game.SetSaveSlot(0);
+  int noPictures[kStageCount];
+  for (int& handle : noPictures) handle = -1;
+  for (int i = 0; i < kStageCount; ++i) {
+    game.SetSongNumber(i, i + 1);
+    game.SetDifficulty(i, 1);
+    game.SetStageNameImage(noPictures, i);
+    game.SetSongNameImage(noPictures, i);
+  }
+  int noSound = -1;
+  game.SetSounds(&noSound, &noSound);
+  for (int frame = 0; frame < kFrames && game.GetNextScene() == kPlaying; ++frame) {
+    HoldKeys(size == 0 ? 0 : data[static_cast<std::size_t>(frame) % size]);
+    key.UpdateKeyboard();
+    key.UpdatePad();
+    game.Update();
+    game.Draw(0);
+    det::AdvanceClock(kFrameMs);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  // A scratch working folder of our own, with the time-limit table.
+  char folder[] = "/tmp/lumivane-fuzz-game-XXXXXX";
+  if (mkdtemp(folder) == nullptr || chdir(folder) != 0) std::abort();
+  for (const char* kind : kKinds) std::filesystem::create_directories(std::string("data/ステージ情報/") + kind);
+  std::ofstream times("data/ステージ情報/time.csv", std::ios::binary);
+  for (int i = 0; i < kStageCount; ++i) times << 60 << (i + 1 < kStageCount ? "," : "\n");
+  SetPlatformMode(PlatformMode::Deterministic);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  const int stage = 1 + data[0] % kStageCount;
+  det::Reset(data[0]);
+  det::SetRecording(false);
+  WriteStageFiles(stage, data + 1, size - 1);
+  Play(stage, data + 1, size - 1);
+  return 0;
+}
