@@ -98,11 +98,14 @@ Verdict Judge(const Replay& replay, int frame, int clearedFrame, bool ended) {
   return {};
 }
 
-// A clear counts once the slot's save file holds it.
-bool ClearIsSaved(int slot, int stage) {
-  int clears[SaveFile::kEntries] = {};
-  return stage >= 1 && stage <= SaveFile::kEntries && SaveFile::ReadClears(slot, clears) == 0 &&
-         clears[stage - 1] == 1;
+// A clear counts once a save file holds it (a run from the title may pick any slot).
+bool ClearIsSaved(int stage) {
+  if (stage < 1 || stage > SaveFile::kEntries) return false;
+  for (int slot = 0; slot < SaveFile::kSlotCount; ++slot) {
+    int clears[SaveFile::kEntries] = {};
+    if (SaveFile::ReadClears(slot, clears) == 0 && clears[stage - 1] == 1) return true;
+  }
+  return false;
 }
 
 const ReplayCheck* CheckAt(const Replay& replay, int frame) {
@@ -204,7 +207,6 @@ ReplayResult RunInFolder(const Replay& replay, const ReplayOptions& options) {
 
   Verdict verdict;
   int clearedStage = 0;
-  int clearedSlot = 0;
   for (int frame = 1; !verdict.decided; ++frame) {
     const std::size_t index = static_cast<std::size_t>(frame - 1);
     HoldKeys(index < replay.inputs.size() ? replay.inputs[index] : 0);
@@ -214,7 +216,6 @@ ReplayResult RunInFolder(const Replay& replay, const ReplayOptions& options) {
     if (result.clearedFrame == 0 && game != nullptr && game->GetResult() == 1) {
       result.clearedFrame = frame;
       clearedStage = appli.GetGame()->GetStage();
-      clearedSlot = game->GetSaveSlot();
     }
     if (trace.is_open()) WriteTraceFrame(trace, frame, appli);
     if (calls.is_open()) WriteCalls(calls, frame);
@@ -246,7 +247,7 @@ ReplayResult RunInFolder(const Replay& replay, const ReplayOptions& options) {
   result.framesPerSecond = seconds > 0 ? result.frames / seconds : 0;
   result.met = verdict.met;
   result.line = verdict.line;
-  if (result.clearedFrame > 0 && !ClearIsSaved(clearedSlot, clearedStage)) {
+  if (result.clearedFrame > 0 && !ClearIsSaved(clearedStage)) {
     result.met = false;
     result.line = StageName(replay) + ": cleared at frame " + std::to_string(result.clearedFrame) +
                   ", but the clear was not saved";
