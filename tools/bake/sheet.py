@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """A contact sheet of every stage's whole field, drawn by the game's own drawing code.
 
     sheet.py [--build DIR] [--out PNG]
@@ -26,6 +26,7 @@ import gfx  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 PLAY_AREA = (60, 100, 960, 700)   # the field's screen window, left top right bottom
+EDGE = 3                          # pixels of the frame drawn over the play area's edge
 THUMB_HEIGHT = 200                # every field is scaled to this height
 COLUMNS = 6
 THUMB_WIDTH = 300                 # a 30-column field at that height
@@ -64,9 +65,15 @@ def whole_field(shot, data, stage, scratch):
     width = max(sx for sx, _, _ in spots) + PLAY_AREA[2] - PLAY_AREA[0]
     height = max(sy for _, sy, _ in spots) + PLAY_AREA[3] - PLAY_AREA[1]
     field = Image.new("RGB", (width, height))
-    for sx, sy, path in spots:
+    # The screens overlap, so each gives up the frame on its inner edges to its neighbours.
+    for sx, sy, path in sorted(spots):
         with Image.open(path) as screen:
-            field.paste(screen.convert("RGB").crop(PLAY_AREA), (sx, sy))
+            view = screen.convert("RGB").crop(PLAY_AREA)
+        left = EDGE if sx > 0 else 0
+        top = EDGE if sy > 0 else 0
+        right = view.width - (EDGE if sx + view.width < width else 0)
+        bottom = view.height - (EDGE if sy + view.height < height else 0)
+        field.paste(view.crop((left, top, right, bottom)), (sx + left, sy + top))
     return field
 
 

@@ -65,25 +65,29 @@ constexpr int kViewRows = 20;
 constexpr float kScrollAnchorX = 510.0f;
 constexpr float kScrollAnchorY = 400.0f;
 
-// Each screen of the field: the UFO is set where the view scrolls to the spot wanted
-// and hidden, the scroll handed to every object, and the screen saved.
+// Each screen of the field, overlapping by a cell so that the frame drawn on the
+// play area's edge can be cut away: the UFO is set where the view scrolls to the
+// spot wanted and hidden, the scroll handed to every object, and the screen saved.
+// A stage that fits the screen is drawn once as it stands, UFO and all.
 int RenderField(Game& game, const std::string& folder) {
   Player* player = const_cast<Player*>(game.GetPlayer());
   if (player == nullptr) return 1;
-  player->SetImage(nullptr);
   const int rows = game.GetRows();
   const int cols = game.GetCols();
   const bool scrolls = rows > kViewRows;  // small stages never scroll
+  if (scrolls) player->SetImage(nullptr);
   const int lastX = scrolls ? ufo_rules::kCell * (cols - kViewCols) : 0;
   const int lastY = scrolls ? ufo_rules::kCell * (rows - kViewRows) : 0;
-  const int stepX = ufo_rules::kCell * kViewCols;
-  const int stepY = ufo_rules::kCell * kViewRows;
+  const int stepX = ufo_rules::kCell * (kViewCols - 1);
+  const int stepY = ufo_rules::kCell * (kViewRows - 1);
   for (int sy = 0;; sy = std::min(sy + stepY, lastY)) {
     for (int sx = 0;; sx = std::min(sx + stepX, lastX)) {
-      player->SetX(static_cast<float>(sx) + kScrollAnchorX);
-      player->SetY(static_cast<float>(sy) + kScrollAnchorY);
-      player->UpdateScroll();
-      game.ApplyScroll();
+      if (scrolls) {
+        player->SetX(static_cast<float>(sx) + kScrollAnchorX);
+        player->SetY(static_cast<float>(sy) + kScrollAnchorY);
+        player->UpdateScroll();
+        game.ApplyScroll();
+      }
       ClearDrawScreen();
       game.Draw(0);
       const std::string tile = folder + "/tile-" + std::to_string(sx) + "-" + std::to_string(sy) + ".png";
