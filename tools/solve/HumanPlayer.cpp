@@ -29,7 +29,8 @@ constexpr float kJump = 40.0f;          // a ball moving farther in a frame was 
 constexpr double kHitCost = 1.0e6;      // an expected hit outweighs any path
 constexpr double kMarginCost = 30.0;    // path pixels paid per pixel inside the margin
 constexpr double kGoalBonus = 1.0e5;
-constexpr float kWallBerth = 4.0f;      // pixels kept from blocks, so one slip does not touch them
+constexpr float kWallBerth = 4.0f;      // pixels kept from blocks when the way allows, so a slip does not touch them
+constexpr double kWallCost = 1.0;       // path pixels paid per frame within the berth: narrow ways stay open
 
 // One enemy as the player saw it after a frame.
 struct Seen {
@@ -80,12 +81,13 @@ class Human {
   HumanRun Play() {
     if (!driver.Ok()) return run;
     for (int frame = 1;; ++frame) {
-      const std::uint8_t input = model ? MoveInput(Slip(Choose(frame))) : std::uint8_t{0};
-      if (!driver.Step(input)) return run;
+      const int move = model ? Slip(Choose(frame)) : 0;
+      if (!driver.Step(MoveInput(move))) return run;
       Game* game = driver.GetGame();
       if (game == nullptr) return run;
       if (!model && game->GetPlayer() != nullptr) Start(*game);
       if (!model) continue;
+      if (game->GetTick() == 60) Follow(*game, move);
       Look(*game, frame);
       if (game->GetFrameResult() == 1) return Finish(*game, frame, HumanRun::End::Cleared);
       if (game->GetFrameResult() == -1) {
@@ -99,6 +101,15 @@ class Human {
     model = std::make_unique<UfoModel>(game);
     field = std::make_unique<DistanceField>(game, *model, DistanceField::GoalsOf(*model));
     run.shortestWindow = options.window;
+    self = model->Home();
+  }
+
+  // The UFO's warp lock and freeze as the game keeps them, through the same rules;
+  // its position is the game's own.
+  void Follow(const Game& game, int move) {
+    model->Step(self, move, blocks);
+    self.x = game.GetPlayer()->GetX();
+    self.y = game.GetPlayer()->GetY();
   }
 
   HumanRun Finish(const Game& game, int frame, HumanRun::End end) {
@@ -253,8 +264,7 @@ class Human {
   }
 
   double Cost(int move, const std::vector<Guess>& guesses, int age) const {
-    const Player* player = driver.GetPlayer();
-    UfoState s{player->GetX(), player->GetY(), 0, 31};
+    UfoState s = self;
     double penalty = 0;
     for (int k = 0; k < options.lookahead; ++k) {
       const UfoModel::Outcome outcome = model->Step(s, move, blocks);
@@ -263,7 +273,7 @@ class Human {
       if (room < 0) return kHitCost * (options.lookahead - k);
       if (outcome == UfoModel::Outcome::Goal) return penalty - kGoalBonus;
       penalty += kMarginCost * std::max(0.0, options.margin - room) / options.lookahead;
-      if (NearWall(s)) penalty += kMarginCost * kWallBerth / options.lookahead;
+      if (NearWall(s)) penalty += kWallCost;
     }
     return penalty + field->At(s.x, s.y);
   }
@@ -291,6 +301,7 @@ class Human {
   std::mt19937 random;
   std::unique_ptr<UfoModel> model;
   std::unique_ptr<DistanceField> field;
+  UfoState self;
   WorldFrame blocks;
   std::vector<Sight> sights;
   std::vector<Arrival> arrivals;
