@@ -107,7 +107,7 @@ def main():
     if not options.no_write and not options.stages:
         with open(options.out, "w", encoding="utf-8") as out:
             out.write("# Stage difficulty\n\n")
-            out.write("Written by `python3 tools/solve/difficulty.py` (do not edit by hand). Each stage is played "
+            out.write("Written by `tools/solve/difficulty.py` (do not edit by hand). Each stage is played "
                       f"{options.runs} times by `lumivane-human`, a player that sees the balls 12 frames late and "
                       "guesses where they went from how they were moving, slips to a neighbouring direction now "
                       "and then, and keeps 6 pixels from where it expects a ball. Frames to spare: median over the "
