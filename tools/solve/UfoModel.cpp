@@ -3,6 +3,7 @@
 #include "Replay.h"
 #include "WorldFrame.h"
 #include "game/Game.h"
+#include "game/StageRules.h"
 #include "objects/Player.h"
 #include "objects/UfoRules.h"
 #include "stage/Stage.h"
