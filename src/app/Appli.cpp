@@ -1,5 +1,8 @@
 #include "app/Appli.h"
 
+#include <cstdlib>
+
+#include "app/AttemptRecorder.h"
 #include "app/Fps.h"
 #include "app/Key.h"
 #include "app/Scene.h"
@@ -107,6 +110,7 @@ int Appli::Step() {
   if (quit == 1) return kEnded;  // the frame just drawn is not shown
   fps->Wait();
   ScreenFlip();
+  if (recorder != nullptr) recorder->EndFrame(*this);
   return kRunning;
 }
 
@@ -211,6 +215,7 @@ void Appli::StartAtStage(int stageNumber, int slot, const int* startSettings) {
 }
 
 void Appli::BuildGame() {
+  if (recorder != nullptr) recorder->Begin(stage, MenuResult::SlotOf(lastMenuResult), settings);
   game = new Game(stage);
   game->SetKey(key);
   game->LoadResources();

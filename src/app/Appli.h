@@ -11,6 +11,7 @@ class Game;
 class Ending;
 class Key;
 class Fps;
+class AttemptRecorder;
 
 class Appli {
  public:
@@ -35,6 +36,10 @@ class Appli {
   // tools can drive the program frame by frame; Run is a loop over it.
   int Step();
 
+  // Records each attempt at a stage from the next game built on (nullptr: none).
+  // The recorder is the caller's and must outlive the Appli.
+  void SetAttemptRecorder(AttemptRecorder* attemptRecorder) { recorder = attemptRecorder; }
+
   // ---- for tools and tests
   // Skips the menus: the next frame builds a Game for `stageNumber` in save
   // slot `slot` with the five settings given, as if chosen on the stage select.
@@ -46,6 +51,7 @@ class Appli {
   Menu* GetMenu() const { return menu; }
   Game* GetGame() const { return game; }
   Ending* GetEnding() const { return ending; }
+  Key* GetKeyInput() const { return key; }
 
   // Reads up to `count` integers into `table` with the one integer-table
   // reader (NumberListFile); "read error" when the file is missing.
@@ -86,4 +92,5 @@ class Appli {
   Ending* ending;
   Key* key;
   Fps* fps;
+  AttemptRecorder* recorder = nullptr;
 };

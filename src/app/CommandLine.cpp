@@ -46,6 +46,11 @@ const Option kOptions[] = {
      }},
     {"--frames", "N", "quit by itself after N frames",
      [](CommandLine& line, const char* value) { return ParseFrameCount(value, line.frames); }},
+    {"--replay", "FILE", "play the replay FILE in the window; Escape stops it",
+     [](CommandLine& line, const char* value) {
+       line.replayFile = value;
+       return *value != '\0';
+     }},
 };
 
 const Option* FindOption(const std::string& name) {

@@ -4,8 +4,8 @@
 #include "platform/Deterministic.h"
 #include "platform/PlatformMode.h"
 
-void StartFreshRun(std::uint32_t seed) {
-  SetPlatformMode(PlatformMode::Deterministic);
+void StartFreshRun(std::uint32_t seed, PlatformMode mode) {
+  SetPlatformMode(mode);
   det::Reset(seed);
   Fps::ForgetLastFrame();
 }

@@ -5,4 +5,7 @@
 
 #include <cstdint>
 
-void StartFreshRun(std::uint32_t seed);
+#include "platform/PlatformMode.h"
+
+// `mode` is the deterministic one for headless runs, the watch mode to show a run in the window.
+void StartFreshRun(std::uint32_t seed, PlatformMode mode = PlatformMode::Deterministic);

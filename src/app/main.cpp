@@ -1,12 +1,18 @@
 // Entry point: reads the command line, gets the player's folders ready, then
-// one Appli runs the whole program. Exit codes: 0 after a run, --help or
-// --version; 1 when the game cannot start (no data); 2 for a bad command line.
+// one Appli runs the whole program and keeps the player's best clear of each
+// stage as a replay in "replays/"; with --replay FILE it plays that replay in
+// the window instead. Exit codes: 0 after a run, a replay, --help or
+// --version; 1 when the game cannot start (no data); 2 for a bad command line
+// or an unreadable replay.
 
 #include <cstdio>
 
 #include "app/Appli.h"
+#include "app/AttemptRecorder.h"
 #include "app/CommandLine.h"
+#include "app/ReplayWatch.h"
 #include "app/Startup.h"
+#include "platform/DataSearch.h"
 
 namespace {
 
@@ -23,6 +29,16 @@ void RunFor(Appli& appli, long frames) {
   }
 }
 
+// --replay FILE: with the data found as for a game, in a scratch folder of its own.
+int Watch(const CommandLine& line) {
+  const platform::DataSearch search = platform::SearchDataForThisProgram(line.dataFolder);
+  if (search.folder.empty()) {
+    std::fputs(platform::NoDataMessage(search).c_str(), stderr);
+    return kCannotStart;
+  }
+  return WatchReplay(line.replayFile, search.folder);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,8 +51,11 @@ int main(int argc, char** argv) {
     std::fputs((line.help ? HelpText() : VersionText() + "\n").c_str(), stdout);
     return 0;
   }
+  if (!line.replayFile.empty()) return Watch(line);
   if (!PrepareForPlayer(line)) return kCannotStart;
+  AttemptRecorder recorder("replays");
   Appli* appli = new Appli();
+  appli->SetAttemptRecorder(&recorder);
   if (appli->Initialize() != -1) RunFor(*appli, line.frames);
   delete appli;  // also after a bad scene, so the window and sound device close
   return 0;

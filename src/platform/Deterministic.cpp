@@ -37,6 +37,9 @@ void Reset(std::uint32_t seed) {
   m.virtualClock = 0;
   m.suspendedMs = 0;
   m.fileFaults = platform::FileFaults{};
+  m.clockScript = {};
+  m.watchStartMs = 0;
+  m.watchFrames = 0;
 }
 
 void SetKey(int code, bool down) { TheMachine().input.SetKey(code, down); }

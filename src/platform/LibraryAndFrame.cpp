@@ -12,6 +12,7 @@
 
 #include "platform/Machine.h"
 #include "platform/Platform.h"
+#include "platform/PlatformMode.h"
 
 using platform::IsDeterministic;
 using platform::IsScripted;
@@ -109,6 +110,34 @@ void Suspend(Machine& m) {
   }
 }
 
+// Watch mode: the input comes from the script; the player can only stop it.
+void PumpWatchEvents(Machine& m) {
+  SDL_Event event;
+  while (!m.closed && SDL_PollEvent(&event)) {
+    const bool escape = event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE;
+    const bool back = event.type == SDL_CONTROLLERBUTTONDOWN &&
+                      (event.cbutton.button == SDL_CONTROLLER_BUTTON_BACK ||
+                       event.cbutton.button == SDL_CONTROLLER_BUTTON_START);
+    if (event.type == SDL_QUIT || escape || back) m.closed = true;
+  }
+}
+
+// Watch mode: holds each shown frame to its moment on a 60 Hz grid that starts
+// with the first frame; after a stall the grid starts again rather than rushing.
+void PaceWatchedFrame(Machine& m) {
+  constexpr std::uint64_t kLateMs = 100;
+  const std::uint64_t now = SDL_GetTicks64();
+  if (m.watchFrames == 0) m.watchStartMs = now;
+  m.watchFrames += 1;
+  const std::uint64_t due = m.watchStartMs + m.watchFrames * 1000 / 60;
+  if (due > now) {
+    SDL_Delay(static_cast<Uint32>(due - now));
+  } else if (now - due > kLateMs) {
+    m.watchStartMs = now;
+    m.watchFrames = 0;
+  }
+}
+
 void PumpEvents(Machine& m) {
   m.input.ForgetTaps();
   SDL_Event event;
@@ -199,7 +228,10 @@ int SetDrawScreen(int) { return TheMachine().initialized ? 0 : -1; }
 
 int ProcessMessage() {
   Machine& m = TheMachine();
-  if (!IsDeterministic() && m.sdlStarted) PumpEvents(m);
+  if (!IsDeterministic() && m.sdlStarted) {
+    if (GetPlatformMode() == PlatformMode::Watch) PumpWatchEvents(m);
+    else PumpEvents(m);
+  }
   return m.closed ? -1 : 0;
 }
 
@@ -221,5 +253,6 @@ int ScreenFlip() {
     return 0;
   }
   m.screen.Present();
+  if (GetPlatformMode() == PlatformMode::Watch && m.sdlStarted) PaceWatchedFrame(m);
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ClockScript.h"
 #include "platform/DebugConsole.h"
 #include "platform/FailedLoads.h"
 #include "platform/FocusVeil.h"
@@ -38,6 +39,7 @@ struct Machine {
   FocusVeil veil;
   Recorder recorder;
   FailedLoads failedLoads;
+  ClockScript clockScript;
   std::vector<std::FILE*> dataFiles;  // FileRead handles, index + 1
   std::mt19937 random{1};
   FileFaults fileFaults;
@@ -56,6 +58,8 @@ struct Machine {
   bool recording = true;
   int virtualClock = 0;
   std::uint32_t suspendedMs = 0;
+  std::uint64_t watchStartMs = 0;  // watch mode: real time of the first frame shown
+  std::uint64_t watchFrames = 0;   // watch mode: frames shown since then
 };
 
 Machine& TheMachine();

@@ -8,6 +8,8 @@ enum class PlatformMode {
   // virtual clock, scripted input and seeded random numbers: runs a replay
   // exactly and unpaced through the real frame, for measuring it. No record.
   SdlScripted,
+  Watch,          // a real window and sound at 60 frames per second, but clock, random
+                  // numbers and input as in the deterministic mode; Escape closes
 };
 
 void SetPlatformMode(PlatformMode mode);

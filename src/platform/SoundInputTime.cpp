@@ -51,8 +51,9 @@ int GetJoypadInputState(int inputType) {
 
 int GetNowCount() {
   Machine& m = TheMachine();
-  if (IsScripted() || !m.sdlStarted) return m.virtualClock;
-  return static_cast<int>(SDL_GetTicks() - m.suspendedMs);
+  const int now = IsScripted() || !m.sdlStarted ? m.virtualClock
+                                                : static_cast<int>(SDL_GetTicks() - m.suspendedMs);
+  return m.clockScript.Read(now);
 }
 
 int GetRand(int max) {

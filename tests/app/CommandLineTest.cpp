@@ -39,6 +39,8 @@ TEST(CommandLineTest, AcceptsEveryOptionInEitherValueForm) {
     EXPECT_EQ(line.dataFolder, c.dataFolder);
     EXPECT_EQ(line.frames, c.frames);
   }
+  EXPECT_EQ(Parse({"--replay", "runs/best.replay"}).replayFile, "runs/best.replay");
+  EXPECT_EQ(Parse({"--replay=a.replay", "--data", "d"}).replayFile, "a.replay");
 }
 
 TEST(CommandLineTest, RefusesBadLinesNamingTheFault) {
@@ -53,6 +55,7 @@ TEST(CommandLineTest, RefusesBadLinesNamingTheFault) {
       {{"--frames", "12x"}, "option --frames N needs a valid N"},
       {{"--frames", "99999999999999999999"}, "option --frames N needs a valid N"},
       {{"--help=yes"}, "--help takes no value"},
+      {{"--replay"}, "option --replay FILE needs a valid FILE"},
       {{"--verbose", "--bogus", "--help"}, "unknown option '--bogus'"},
   };
   for (const auto& [words, error] : cases) {
@@ -66,7 +69,7 @@ TEST(CommandLineTest, HelpListsEveryOptionUnderTheUsageLine) {
   EXPECT_EQ(usage.rfind("usage: lumivane ", 0), 0u);
   const std::string help = HelpText();
   EXPECT_EQ(help.rfind(usage + "\n", 0), 0u);
-  for (const char* name : {"--help", "--version", "--verbose", "--data DIR", "--frames N"}) {
+  for (const char* name : {"--help", "--version", "--verbose", "--data DIR", "--frames N", "--replay FILE"}) {
     EXPECT_NE(usage.find(name), std::string::npos) << name;
     EXPECT_NE(help.find("\n  " + std::string(name)), std::string::npos) << name;
   }

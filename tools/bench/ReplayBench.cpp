@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Replay.h"
+#include "app/ReplayFile.h"
 #include "ReplayRunner.h"
 
 namespace {

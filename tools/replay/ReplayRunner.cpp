@@ -6,31 +6,17 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ScratchFolder.h"
-#include "StateDigest.h"
 #include "app/Appli.h"
 #include "app/FreshRun.h"
+#include "app/ReplayDriver.h"
+#include "app/StateDigest.h"
 #include "game/Game.h"
 #include "game/SaveFile.h"
 #include "menus/StateFile.h"
 #include "platform/Deterministic.h"
-#include "platform/Platform.h"
-#include "platform/PlatformMode.h"
+#include "platform/ScratchFolder.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-struct KeyBinding {
-  std::uint8_t bit;
-  int code;
-};
-
-constexpr KeyBinding kBindings[] = {
-    {kReplayRight, KEY_INPUT_RIGHT}, {kReplayLeft, KEY_INPUT_LEFT}, {kReplayUp, KEY_INPUT_UP},
-    {kReplayDown, KEY_INPUT_DOWN},   {kReplayZ, KEY_INPUT_Z},       {kReplayX, KEY_INPUT_X},
-    {kReplayEscape, KEY_INPUT_ESCAPE}, {kReplayEnter, KEY_INPUT_RETURN},
-};
 
 void WriteCalls(std::ostream& out, int frame) {
   for (const det::Call& call : det::Calls()) {
@@ -48,6 +34,8 @@ void WriteCalls(std::ostream& out, int frame) {
     out << '\n';
   }
 }
+
+namespace {
 
 std::string StageName(const Replay& replay) {
   if (replay.start == Replay::Start::Title) return "title";
@@ -119,9 +107,6 @@ ReplayResult RunInFolder(const Replay& replay, const ReplayOptions& options);
 
 }  // namespace
 
-void HoldKeys(std::uint8_t input) {
-  for (const KeyBinding& binding : kBindings) det::SetKey(binding.code, (input & binding.bit) != 0);
-}
 
 std::string PrepareOutputPaths(ReplayOptions& options) {
   const auto fileCheck = [](std::string& path, const char* what) -> std::string {
@@ -197,20 +182,17 @@ ReplayResult RunInFolder(const Replay& replay, const ReplayOptions& options) {
 
   const auto began = std::chrono::steady_clock::now();
   Appli appli;
-  if (appli.Initialize() == -1) {
+  ReplayDriver driver(replay);
+  if (!driver.Start(appli)) {
     result.line = StageName(replay) + ": not cleared: the program did not start";
     return result;
-  }
-  if (replay.start == Replay::Start::Stage) {
-    appli.StartAtStage(replay.stage, replay.slot, SettingsOf(replay).data());
   }
 
   Verdict verdict;
   int clearedStage = 0;
   for (int frame = 1; !verdict.decided; ++frame) {
     const std::size_t index = static_cast<std::size_t>(frame - 1);
-    HoldKeys(index < replay.inputs.size() ? replay.inputs[index] : 0);
-    const bool ended = appli.Step() != Appli::kRunning;
+    const bool ended = driver.Step(appli, frame) != Appli::kRunning;
     result.frames = frame;
     const Game* game = appli.GetGame();
     if (result.clearedFrame == 0 && game != nullptr && game->GetResult() == 1) {

@@ -2,11 +2,14 @@
 // Runs a replay through the real program in the platform's deterministic mode,
 // at full speed, in a scratch folder of its own.
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "Replay.h"
+#include "app/ReplayDriver.h"
+#include "app/ReplayFile.h"
+#include "app/StateDigest.h"
 
 struct ReplayOptions {
   std::string dataDir;                              // the data folder to play with
@@ -30,10 +33,9 @@ struct ReplayResult {
   double framesPerSecond = 0; // simulated frames per second of wall time
 };
 
-constexpr int kDigestInterval = 300;
+// Writes the platform calls recorded so far as the lines of frame `frame`.
+void WriteCalls(std::ostream& out, int frame);
 
-// Holds down the program's keys for one frame's input (ReplayKey bits) in the deterministic mode.
-void HoldKeys(std::uint8_t input);
 
 ReplayResult RunReplay(const Replay& replay, const ReplayOptions& options);
 

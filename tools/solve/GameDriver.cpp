@@ -1,8 +1,8 @@
 #include "GameDriver.h"
 
-#include "Replay.h"
 #include "ReplayRunner.h"
-#include "ScratchFolder.h"
+#include "app/ReplayFile.h"
+#include "platform/ScratchFolder.h"
 #include "app/Appli.h"
 #include "app/FreshRun.h"
 #include "game/Game.h"

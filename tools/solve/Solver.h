@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Replay.h"
+#include "app/ReplayFile.h"
 #include "UfoModel.h"
 
 struct SolveOptions {

@@ -1,6 +1,6 @@
 #include "UfoModel.h"
 
-#include "Replay.h"
+#include "app/ReplayFile.h"
 #include "WorldFrame.h"
 #include "game/Game.h"
 #include "game/StageRules.h"

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "Replay.h"
+#include "app/ReplayFile.h"
 #include "Solver.h"
 #include "stage/Geometry.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Replay.h"
+#include "app/ReplayFile.h"
 
 namespace {
 
@@ -14,6 +14,7 @@ TEST(ReplayFormat, RoundTripKeepsEveryFieldAndRunLengthCodesTheInput) {
   replay.outcome = Replay::Outcome::Cleared;
   replay.outcomeFrame = 6;
   replay.checks = {{300, 0xdeadbeef}};
+  replay.clocks = {{1, {1000, 1016}}, {2, {1033}}};
 
   const std::string text = FormatReplay(replay);
   EXPECT_NE(text.find("3 .\n2 RZ\n1 N\n"), std::string::npos) << text;
@@ -28,6 +29,10 @@ TEST(ReplayFormat, RoundTripKeepsEveryFieldAndRunLengthCodesTheInput) {
   EXPECT_EQ(back.inputs, replay.inputs);
   EXPECT_EQ(back.outcome, Replay::Outcome::Cleared);
   EXPECT_EQ(back.outcomeFrame, 6);
+  ASSERT_EQ(back.clocks.size(), 2u);
+  EXPECT_EQ(back.clocks[0].readings, (std::vector<int>{1000, 1016}));
+  EXPECT_EQ(back.clocks[1].frame, 2);
+  EXPECT_EQ(back.clocks[1].readings, std::vector<int>{1033});
   ASSERT_EQ(back.checks.size(), 1u);
   EXPECT_EQ(back.checks[0].sum, 0xdeadbeefu);
 }
@@ -68,6 +73,9 @@ TEST(ReplayFormat, RejectsBrokenFilesWithTheLine) {
       {"lumivane-replay 1\nexpect cleared 1\nframes\n0 R\n", "line 4: bad input run"},
       {"lumivane-replay 1\ncheck 300 xyz\nexpect cleared 1\n", "line 2: cannot read 'check'"},
       {"lumivane-replay 1\nstart stage 3\n", "line 2: no expected outcome"},
+      {"lumivane-replay 1\nclock 4\nexpect cleared 1\n", "line 2: cannot read 'clock'"},
+      {"lumivane-replay 1\nclock 4 10 x\nexpect cleared 1\n", "line 2: cannot read 'clock'"},
+      {"lumivane-replay 1\nclock 4 10\nclock 4 12\nexpect cleared 1\n", "line 3: cannot read 'clock'"},
   };
   for (const Case& c : cases) {
     Replay replay;

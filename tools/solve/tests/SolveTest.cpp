@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Replay.h"
+#include "app/ReplayFile.h"
 #include "ReplayRunner.h"
 #include "Solver.h"
 

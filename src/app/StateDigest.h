@@ -7,6 +7,9 @@
 
 class Appli;
 
+// Replays carry a checksum of the state after every 300th frame.
+constexpr int kDigestInterval = 300;
+
 // FNV-1a over the exact bits of what moves: the UFO, the frame's result and the
 // remaining time, every enemy, every moving block, and the scene and menu.
 std::uint32_t DigestState(const Appli& appli);

@@ -1,4 +1,4 @@
-#include "ScratchFolder.h"
+#include "platform/ScratchFolder.h"
 
 #include <unistd.h>
 

@@ -1,6 +1,8 @@
 #pragma once
-// A replay: where a run starts, its random seed, the input of every frame and
-// what it must come to. Stored as plain text (see the README's "Replays").
+// A replay: where a run starts, its random seed, the input of every frame, the
+// clock readings when it was recorded in the window, and what it must come to.
+// Stored as plain text (see the README's "Replays"); the game writes the
+// player's best clears in it, the replay tools and `lumivane --replay` read it.
 
 #include <array>
 #include <cstdint>
@@ -26,6 +28,12 @@ struct ReplayCheck {
   std::uint32_t sum = 0;
 };
 
+// The values the clock gave, in order, during one frame of a run recorded in the window.
+struct ReplayClock {
+  int frame = 0;  // 0: before the first frame
+  std::vector<int> readings;
+};
+
 struct Replay {
   enum class Start { Stage, Title };
   enum class Outcome { None, Cleared, NotCleared, Ends };
@@ -39,6 +47,7 @@ struct Replay {
   std::vector<std::uint8_t> inputs;   // one entry per frame
   Outcome outcome = Outcome::None;
   int outcomeFrame = 0;               // cleared at / not cleared within / ends at
+  std::vector<ReplayClock> clocks;    // by rising frame; empty: the virtual clock
   std::vector<ReplayCheck> checks;    // state checksums at fixed frames
   std::vector<std::string> notes;     // whole-line comments, kept when the file is rewritten
 };

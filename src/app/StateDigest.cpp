@@ -1,4 +1,4 @@
-#include "StateDigest.h"
+#include "app/StateDigest.h"
 
 #include <cstring>
 

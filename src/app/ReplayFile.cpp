@@ -1,10 +1,11 @@
-#include "Replay.h"
+#include "app/ReplayFile.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "stage/Geometry.h"
 
@@ -93,6 +94,16 @@ bool ParseHeaderLine(const std::string& head, std::istringstream& words, Replay&
   if (head == "settings") return ParseNumberList(words, replay.settings) && replay.settings.size() == 5;
   if (head == "cleared") return ParseNumberList(words, replay.clearedStages);
   if (head == "expect") return ParseOutcome(words, replay);
+  if (head == "clock") {
+    ReplayClock clock;
+    int reading = 0;
+    if (!(words >> clock.frame) || clock.frame < 0) return false;
+    if (!replay.clocks.empty() && clock.frame <= replay.clocks.back().frame) return false;
+    while (words >> reading) clock.readings.push_back(reading);
+    if (!words.eof() || clock.readings.empty()) return false;
+    replay.clocks.push_back(std::move(clock));
+    return true;
+  }
   if (head == "check") {
     ReplayCheck check;
     std::string hex;
@@ -207,6 +218,11 @@ std::string FormatReplay(const Replay& replay) {
     i += run;
   }
   out << "end\n";
+  for (const ReplayClock& clock : replay.clocks) {
+    out << "clock " << clock.frame;
+    for (int reading : clock.readings) out << ' ' << reading;
+    out << "\n";
+  }
   for (const ReplayCheck& check : replay.checks) {
     char hex[16];
     std::snprintf(hex, sizeof hex, "%08x", check.sum);

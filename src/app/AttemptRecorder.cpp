@@ -1,0 +1,108 @@
+#include "app/AttemptRecorder.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "app/Appli.h"
+#include "app/Key.h"
+#include "app/StateDigest.h"
+#include "game/Game.h"
+#include "game/SaveFile.h"
+#include "platform/Platform.h"
+#include "platform/RunScript.h"
+
+namespace {
+
+constexpr int kSettings = 5;
+constexpr int kStages = 50;
+constexpr int kMaxFrames = 60 * 60 * 60;  // an hour: longer attempts are not kept
+
+// The eight replay inputs as the game saw them this frame, keyboard and pad alike.
+std::uint8_t InputOf(Key& key) {
+  const int pads[] = {key.GetRightPad(), key.GetLeftPad(), key.GetUpPad(), key.GetDownPad(),
+                      key.GetZPad(),     key.GetXPad()};
+  const std::uint8_t bits[] = {kReplayRight, kReplayLeft, kReplayUp, kReplayDown, kReplayZ, kReplayX};
+  std::uint8_t input = 0;
+  for (int i = 0; i < 6; ++i) {
+    if (key.CheckStatePad(pads[i]) > 0) input = static_cast<std::uint8_t>(input | bits[i]);
+  }
+  // The game pauses on the keyboard's Escape only.
+  if (key.GetKey(KEY_INPUT_ESCAPE) > 0) input = static_cast<std::uint8_t>(input | kReplayEscape);
+  if (key.CheckStatePad(key.GetEnterPad()) > 0) input = static_cast<std::uint8_t>(input | kReplayEnter);
+  return input;
+}
+
+std::vector<int> ClearedStagesOf(int slot) {
+  unsigned char bytes[SaveFile::kBytes] = {};
+  const char* path = SaveFile::PathFor(slot);
+  const int size = path == nullptr ? -1 : ReadSmallFile(path, bytes, sizeof bytes);
+  int flags[SaveFile::kEntries] = {};
+  if (size > 0) SaveFile::Decode(bytes, size, flags);
+  std::vector<int> cleared;
+  for (int i = 0; i < SaveFile::kEntries; ++i) {
+    if (flags[i] == 1) cleared.push_back(i + 1);
+  }
+  return cleared;
+}
+
+}  // namespace
+
+AttemptRecorder::AttemptRecorder(std::string replayFolder) : folder(std::move(replayFolder)) {}
+
+std::string AttemptRecorder::BestPath(int stage) const {
+  return folder + "/stage" + std::to_string(stage) + "-best.replay";
+}
+
+void AttemptRecorder::Begin(int stage, int slot, const int* settings) {
+  replay = Replay{};
+  replay.stage = stage;
+  replay.slot = slot;
+  replay.seed = runscript::FreshSeed();
+  replay.settings.assign(settings, settings + kSettings);
+  replay.clearedStages = ClearedStagesOf(slot);
+  replay.outcome = Replay::Outcome::Cleared;
+  frame = 0;
+  recording = stage >= 1 && stage <= kStages && slot >= 0 && slot < SaveFile::kSlotCount;
+  runscript::LogClock(recording);
+}
+
+void AttemptRecorder::Stop() {
+  recording = false;
+  runscript::LogClock(false);
+  replay = Replay{};
+}
+
+void AttemptRecorder::EndFrame(const Appli& appli) {
+  if (!recording) return;
+  const Game* game = appli.GetGame();
+  if (game == nullptr || game->GetStageNumber() != replay.stage || frame >= kMaxFrames) {
+    Stop();
+    return;
+  }
+  frame += 1;
+  replay.inputs.push_back(InputOf(*appli.GetKeyInput()));
+  replay.clocks.push_back({frame, runscript::TakeClockLog()});
+  if (replay.clocks.back().readings.empty()) replay.clocks.pop_back();
+  if (frame % kDigestInterval == 0) replay.checks.push_back({frame, DigestState(appli)});
+  if (game->GetResult() == 1) {
+    replay.outcomeFrame = frame;
+    WriteIfBest();
+    Stop();
+  }
+}
+
+void AttemptRecorder::WriteIfBest() {
+  const std::string path = BestPath(replay.stage);
+  Replay best;
+  std::string error;
+  if (LoadReplay(path, best, error) && best.outcome == Replay::Outcome::Cleared &&
+      best.stage == replay.stage && best.outcomeFrame <= replay.outcomeFrame) {
+    return;
+  }
+  replay.notes = {"# stage " + std::to_string(replay.stage) + ": the best clear so far"};
+  const std::string text = FormatReplay(replay);
+  if (runscript::MakeFolder(folder.c_str()) != 0 ||
+      WriteFileAtomically(path.c_str(), text.data(), text.size()) != 0) {
+    std::fprintf(stderr, "lumivane: cannot write %s\n", path.c_str());
+  }
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Records the player's attempt at a stage while the game runs: the input of
+// every frame, every reading of the clock and the random seed. When the stage
+// is cleared faster than the best clear kept for it, the attempt is written as
+// a replay, "FOLDER/stageN-best.replay", replaced as a whole. Attempts start
+// when a game is built for a stage; a stage reached by moving on after a clear
+// is not recorded (the replay could not start it the same way).
+
+#include <string>
+
+#include "app/ReplayFile.h"
+
+class Appli;
+
+class AttemptRecorder {
+ public:
+  explicit AttemptRecorder(std::string folder);
+
+  // A game is being built for `stage` in save slot `slot` with `settings` (5):
+  // seeds the random numbers afresh and starts an attempt.
+  void Begin(int stage, int slot, const int* settings);
+  // After each frame: keeps its input and clock readings, and ends the attempt
+  // at its first clear (writing it when it is the best) or when the stage is left.
+  void EndFrame(const Appli& appli);
+
+  std::string BestPath(int stage) const;
+
+ private:
+  void Stop();
+  void WriteIfBest();
+
+  std::string folder;
+  bool recording = false;
+  int frame = 0;
+  Replay replay;
+};

@@ -1,0 +1,56 @@
+#include "app/ReplayDriver.h"
+
+#include <algorithm>
+
+#include "app/Appli.h"
+#include "platform/Deterministic.h"
+#include "platform/Platform.h"
+#include "platform/RunScript.h"
+
+namespace {
+
+struct KeyBinding {
+  std::uint8_t bit;
+  int code;
+};
+
+constexpr KeyBinding kBindings[] = {
+    {kReplayRight, KEY_INPUT_RIGHT}, {kReplayLeft, KEY_INPUT_LEFT}, {kReplayUp, KEY_INPUT_UP},
+    {kReplayDown, KEY_INPUT_DOWN},   {kReplayZ, KEY_INPUT_Z},       {kReplayX, KEY_INPUT_X},
+    {kReplayEscape, KEY_INPUT_ESCAPE}, {kReplayEnter, KEY_INPUT_RETURN},
+};
+
+}  // namespace
+
+void HoldKeys(std::uint8_t input) {
+  for (const KeyBinding& binding : kBindings) det::SetKey(binding.code, (input & binding.bit) != 0);
+}
+
+ReplayDriver::ReplayDriver(const Replay& played) : replay(played) {}
+
+bool ReplayDriver::Start(Appli& appli) {
+  if (!replay.clocks.empty()) {
+    // Readings before the first frame, if any were recorded, else the first one.
+    const ReplayClock& first = replay.clocks.front();
+    runscript::FeedClock(first.frame == 0 ? first.readings : std::vector<int>{first.readings.front()});
+  }
+  if (appli.Initialize() == -1) return false;
+  if (replay.start == Replay::Start::Stage) {
+    appli.StartAtStage(replay.stage, replay.slot, SettingsOf(replay).data());
+  }
+  return true;
+}
+
+int ReplayDriver::Step(Appli& appli, int frame) {
+  const std::size_t index = static_cast<std::size_t>(frame - 1);
+  HoldKeys(index < replay.inputs.size() ? replay.inputs[index] : 0);
+  while (nextClock < replay.clocks.size() && replay.clocks[nextClock].frame < frame) ++nextClock;
+  if (nextClock < replay.clocks.size() && replay.clocks[nextClock].frame == frame) {
+    runscript::FeedClock(replay.clocks[nextClock].readings);
+  }
+  return appli.Step();
+}
+
+int ReplayDriver::LastFrame() const {
+  return std::max(static_cast<int>(replay.inputs.size()), replay.outcomeFrame);
+}
