@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "Replay.h"
-#include "ScratchFolder.h"
+#include "app/ReplayFile.h"
 #include "platform/PlatformMode.h"
+#include "platform/ScratchFolder.h"
 
 class Appli;
 

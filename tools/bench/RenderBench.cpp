@@ -23,7 +23,7 @@
 #include "BareReplay.h"
 #include "FrameStats.h"
 #include "ProgramRun.h"
-#include "StateDigest.h"
+#include "app/StateDigest.h"
 #include "platform/Deterministic.h"
 
 namespace {
@@ -33,7 +33,6 @@ constexpr int kHeight = 768;
 constexpr int kBusiestFrames = 60;
 // A scene's first frames load its pictures: a one-off, left out of the frame cost.
 constexpr int kLoadingFrames = 2;
-constexpr int kDigestInterval = 300;
 // Frames after a clear before Enter leads on, with some to spare.
 constexpr int kClearPause = 130;
 
