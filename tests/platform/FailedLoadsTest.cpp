@@ -14,7 +14,7 @@ TEST_F(FailedLoadsTest, EveryMissingPictureSoundAndDataFileIsCounted) {
   ASSERT_EQ(det::WriteTestPicture("data/here.png", 40, 20), 0);
   WriteFile("data/here.csv", "1,\n");
   WriteFile("data/here.mp3", "");
-  int cells[2] = {};
+  int cells[4] = {};  // room for the four-cell cut below, which fills every handle
   EXPECT_GE(LoadGraph("data/here.png", 0), 0);
   EXPECT_EQ(LoadDivGraph("data/here.png", 2, 2, 1, 20, 20, cells, 0), 0);
   EXPECT_GE(LoadSoundMem("data/here.mp3", 3, -1), 0);
