@@ -196,11 +196,11 @@ SDL_Texture* Pictures::MirroredTexture(int handle, SDL_Renderer* renderer) {
 }
 
 void Pictures::DropTextures() {
-  sources.ForEach([this](int, PictureSource& source) { DestroyTextures(source); });
+  sources.ForEach([](int, PictureSource& source) { DestroyTextures(source); });
 }
 
 void Pictures::Clear() {
-  sources.ForEach([this](int, PictureSource& source) {
+  sources.ForEach([](int, PictureSource& source) {
     DestroyTextures(source);
     if (source.surface != nullptr) SDL_FreeSurface(source.surface);
   });
