@@ -616,7 +616,9 @@ def pull_velocity(x, y):
             best, bi = d, i
     if best > 25:
         hx, hy = BLACK_HOLES[bi]
-        return f32(f32(100 / best) * (hx - cx) / best), f32(f32(100 / best) * (hy - cy) / best)
+        # float arithmetic step by step, as the game does it (rules_agree.py checks)
+        strength = f32(100 / best)
+        return (f32(f32(strength * f32(hx - cx)) / best), f32(f32(strength * f32(hy - cy)) / best))
     return 0.0, 0.0
 
 
