@@ -9,14 +9,14 @@ its runs clear a stage, the more stars it gets, from 1 (nearly every run) to 7. 
 finale, always has 7. A stage the table does not list keeps its stars.
 """
 import argparse
-import csv
-import io
 import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from stage_table import derive_column  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-TABLE = os.path.join(ROOT, "assets", "stages", "stages.csv")
 MEASURED = os.path.join(ROOT, "assets", "stages", "DIFFICULTY.md")
 # lowest clear rate (percent) that still earns 1, 2, ... 6 stars; below the last: 7
 STAR_RATES = (95, 80, 65, 50, 35, 20)
@@ -48,29 +48,16 @@ def main():
     ap.add_argument("--check", action="store_true", help="only compare stages.csv with the measured rates")
     args = ap.parse_args()
     rates = measured_rates()
-    with open(TABLE, newline="") as f:
-        rows = list(csv.DictReader(f))
-    wrong = []
-    for row in rows:
-        no = int(row["stage"])
+
+    def want(no):
         if no not in rates and no != FINALE:
-            continue
-        want = stars(no, rates.get(no, 0))
-        if int(row["difficulty"]) != want:
-            wrong.append("stage %d: %s stars, its clear rate of %d %% asks for %d"
-                         % (no, row["difficulty"], rates.get(no, 0), want))
-            row["difficulty"] = str(want)
-    if args.check:
-        print("\n".join(wrong) or "stars: all follow the measured clear rates")
-        return 1 if wrong else 0
-    out = io.StringIO()
-    writer = csv.DictWriter(out, fieldnames=list(rows[0].keys()), lineterminator="\n")
-    writer.writeheader()
-    writer.writerows(rows)
-    with open(TABLE, "w", newline="") as f:
-        f.write(out.getvalue())
-    print("stars: %d changed" % len(wrong))
-    return 0
+            return None
+        return stars(no, rates.get(no, 0))
+
+    def explain(no, have, wanted):
+        return "stage %d: %s stars, its clear rate of %d %% asks for %d" % (no, have, rates.get(no, 0), wanted)
+
+    return derive_column("difficulty", want, explain, args.check)
 
 
 if __name__ == "__main__":

@@ -11,16 +11,16 @@ takes its slowest start; stage 50 keeps its fixed limit, which its clock-timed b
 out for.
 """
 import argparse
-import csv
 import glob
-import io
 import math
 import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from stage_table import derive_column  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-TABLE = os.path.join(ROOT, "assets", "stages", "stages.csv")
 REPLAYS = os.path.join(ROOT, "replays")
 FIRST_MOVE = 100        # start sequence (70 frames) and the wait before the UFO may move (30)
 FIXED = {50: 600}       # stages whose limit is part of their design
@@ -54,29 +54,16 @@ def main():
     ap.add_argument("--check", action="store_true", help="only compare stages.csv with the rule")
     args = ap.parse_args()
     frames = clear_frames()
-    with open(TABLE, newline="") as f:
-        rows = list(csv.DictReader(f))
-    wrong = []
-    for row in rows:
-        no = int(row["stage"])
+
+    def want(no):
         if no not in frames and no not in FIXED:
-            wrong.append("stage %d: no replay clears it" % no)
-            continue
-        want = limit(no, frames.get(no, 0))
-        if int(row["time_limit"]) != want:
-            wrong.append("stage %d: time limit %s, the route asks for %d" % (no, row["time_limit"], want))
-            row["time_limit"] = str(want)
-    if args.check:
-        print("\n".join(wrong) or "time limits: all %d follow the replays" % len(rows))
-        return 1 if wrong else 0
-    out = io.StringIO()
-    writer = csv.DictWriter(out, fieldnames=list(rows[0].keys()), lineterminator="\n")
-    writer.writeheader()
-    writer.writerows(rows)
-    with open(TABLE, "w", newline="") as f:
-        f.write(out.getvalue())
-    print("time limits: %d changed" % sum(1 for w in wrong if "asks" in w))
-    return 0
+            return "no replay clears it"
+        return limit(no, frames.get(no, 0))
+
+    def explain(no, have, wanted):
+        return "stage %d: time limit %s, the route asks for %d" % (no, have, wanted)
+
+    return derive_column("time_limit", want, explain, args.check)
 
 
 if __name__ == "__main__":
