@@ -71,7 +71,7 @@ int Game::LoadResources() {
   if (read < 0) printfDx("read error\n");
   for (int i = 0; i < kStageCount; ++i) timeLimits[i] = static_cast<float>(limits[i]);
   black = GetColor(0, 0, 0);
-  if (stage != 0) feedback.Load();
+  if (stage != kTestStage) feedback.Load();
   return 0;
 }
 

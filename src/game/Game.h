@@ -25,7 +25,7 @@ class Game {
   // Frames of a clear before Enter leads on.
   static constexpr int kClearWait = 100;
   // Started from the title: only the UFO moves, with no clock, display or save.
-  static constexpr int kTestStage = 0;
+  static constexpr int kTestStage = geo::kTestStage;
 
   explicit Game(int stage);
 

@@ -24,15 +24,6 @@ constexpr int kBlockCentre = geo::kCell / 2;
 // A pushable block moves off when the UFO's centre comes this near to its own.
 constexpr double kPushReach = 45;
 
-// Blocks that leave the grid at a fixed play frame; kind -1 takes every block.
-struct TimedRemoval {
-  int stage;
-  int frame;
-  int kind;
-};
-constexpr TimedRemoval kTimedRemovals[] = {
-    {24, 800, 3}, {25, 150, 3}, {29, 430, 3}, {30, 430, -1}, {45, 800, 7}};
-
 enum class Input { Down, Up, Enter };
 
 // Hold count of one input; 0 without a Key.
@@ -96,17 +87,16 @@ int Game::ColumnWindow(int* first, int* end) const {
 }
 
 int Game::RemoveTimedBlocks() {
-  for (const TimedRemoval& removal : kTimedRemovals) {
-    if (removal.stage != stage || removal.frame != updateFrame) continue;
-    for (int i = 0; i < rows; ++i) {
-      for (int j = 0; j < cols; ++j) {
-        Block* block = CellAt(i, j);
-        if (block == nullptr || (removal.kind >= 0 && block->GetKind() != removal.kind)) continue;
-        // Only the UFO's copy forgets the block: the balls still bounce off it.
-        blocks[i][j] = nullptr;
-        removedBlocks.push_back(block);
-        player->SetBlock(nullptr, i, j);
-      }
+  const StageRules& rules = StageRules::For(stage);
+  if (rules.blocksLeave.frame <= 0 || rules.blocksLeave.frame != updateFrame) return 0;
+  for (int i = 0; i < rows; ++i) {
+    for (int j = 0; j < cols; ++j) {
+      Block* block = CellAt(i, j);
+      if (block == nullptr || !rules.BlockLeaves(block->GetKind())) continue;
+      // Only the UFO's copy forgets the block: the balls still bounce off it.
+      blocks[i][j] = nullptr;
+      removedBlocks.push_back(block);
+      player->SetBlock(nullptr, i, j);
     }
   }
   return 0;

@@ -1,6 +1,7 @@
 #include "game/PlayFeedback.h"
 
 #include "platform/Platform.h"
+#include "stage/Geometry.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void PlayFeedback::NoteMiss(float x, float y) {
 void PlayFeedback::Forget() { missNoted = false; }
 
 void PlayFeedback::Draw(const View& view) const {
-  if (view.stage == 0) return;
+  if (view.stage == geo::kTestStage) return;
   if (view.result == 1) {
     DrawClear(view);
   } else {

@@ -14,6 +14,8 @@
 //   spotlight         the stage is dark but for a window around the UFO
 //   holes             black holes pull the UFO and the balls; white holes are drawn
 //   pushableKind      blocks of this kind move away when the UFO comes near
+//   blocksLeave       at a fixed play frame the UFO's grid lets go of the blocks
+//                     of one kind (-1 every kind); the balls still bounce off them
 //   pictures          enemy kinds drawn with a picture of their own
 //   reboundLines      how balls moving on a slant rebound off blocks
 
@@ -42,6 +44,11 @@ class StageRules {
     float freezeFromY = 0;       // while the UFO is this low, the rival stands
   };
 
+  struct BlocksLeave {
+    int frame = 0;  // play frame of the removal; 0: never
+    int kind = -1;  // the kind that goes, -1 every kind
+  };
+
   enum class MissResets { UfoOnly, Enemies, EnemiesAndWindowBlocks };
 
   // A ball moving on a slant that meets a block goes back horizontally when
@@ -68,6 +75,7 @@ class StageRules {
   bool spotlight = false;
   bool holes = false;
   int pushableKind = -1;
+  BlocksLeave blocksLeave{};
   KindPicture pictures[kPictureKinds]{};
   ReboundLines reboundLines{};
 
@@ -75,6 +83,8 @@ class StageRules {
   static const StageRules& For(int stage);
 
   bool HasRival() const { return rival.kind >= 0; }
+  // Whether a block of `kind` leaves the UFO's grid some time during play.
+  bool BlockLeaves(int kind) const { return blocksLeave.frame > 0 && (blocksLeave.kind < 0 || blocksLeave.kind == kind); }
   bool HidesFarEnemies() const { return hiddenFar.end > hiddenFar.first; }
   // The picture of enemy `kind` on this stage (None: the common one).
   const KindPicture& PictureOf(int kind) const;

@@ -20,6 +20,8 @@ inline constexpr int kPlayRight = 960;
 inline constexpr int kPlayBottom = 700;
 
 inline constexpr int kStageCount = 50;
+// The practice stage started from the title: no clock, display or save.
+inline constexpr int kTestStage = 0;
 
 // World corner of a cell, and the cell under a world point (the fraction cut
 // toward zero before the division, as every hit test does).

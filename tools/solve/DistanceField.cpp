@@ -14,21 +14,12 @@ namespace {
 constexpr float kFar = 1.0e9f;
 constexpr float kWarpCost = 120.0f;  // the 30-frame freeze at top speed
 
-// Blocks the game takes off the grid after a while (stage, kind; -1 every kind):
-// the way through them opens, so they do not bar the way for good.
-struct TimedRemoval {
-  int stage;
-  int kind;
-};
-constexpr TimedRemoval kTimedRemovals[] = {{24, 3}, {25, 3}, {29, 3}, {30, -1}, {45, 7}};
-
 bool Lasting(const Block& block, int stage) {
-  const int pushable = StageRules::For(stage).pushableKind;
-  if (block.GetSpeed() > 0 || (pushable >= 0 && block.GetKind() == pushable)) return false;
-  for (const TimedRemoval& removal : kTimedRemovals) {
-    if (removal.stage == stage && (removal.kind < 0 || removal.kind == block.GetKind())) return false;
-  }
-  return true;
+  // Moving and pushable blocks, and those the game takes off the grid after a
+  // while, do not bar the way for good.
+  const StageRules& rules = StageRules::For(stage);
+  if (block.GetSpeed() > 0 || (rules.pushableKind >= 0 && block.GetKind() == rules.pushableKind)) return false;
+  return !rules.BlockLeaves(block.GetKind());
 }
 
 }  // namespace
