@@ -178,15 +178,10 @@ int Enemy::ComputePull() {
 
 // ---- rebound off blocks
 
-Block* Enemy::BlockAt(int row, int col) const {
-  if (row < 0 || row >= rows || col < 0 || col >= cols) return nullptr;
-  return grid != nullptr ? grid->At(static_cast<std::size_t>(row) * cols + col) : nullptr;
-}
-
 bool Enemy::Touches(Block* block) const {
-  const float bx = block->GetX();
-  const float by = block->GetY();
-  const int s = block->GetSize();
+  const float bx = block->PlainX();
+  const float by = block->PlainY();
+  const int s = block->PlainSize();
   return x <= bx + s && y <= by + s && x + size >= bx && y + size >= by;
 }
 
@@ -196,18 +191,21 @@ bool Enemy::ScanForBlock(float probeX, float probeY) {
   const int row = TruncOrFar(probeY - kFieldTop) / kCell;
   const int col = TruncOrFar(probeX - kFieldLeft) / kCell;
   // Most balls are far from every block: then the scan finds nothing.
-  if (grid != nullptr && grid->Rows() == rows && grid->Cols() == cols && grid->NoneAround(row, col)) {
-    return hit == 1;
-  }
-  for (int dr = -1; dr <= 1; ++dr) {
-    for (int dc = -1; dc <= 1; ++dc) {
-      Block* block = BlockAt(row + dr, col + dc);
-      if (block == nullptr || !Touches(block)) continue;
-      hit = 1;
-      hitBlockX = block->GetX();
-      hitBlockY = block->GetY();
-      hitBlockSize = block->GetSize();
-      return true;
+  if (grid == nullptr) return hit == 1;
+  if (grid->Rows() == rows && grid->Cols() == cols && grid->NoneAround(row, col)) return hit == 1;
+  for (int r = row - 1; r <= row + 1; ++r) {
+    if (r >= 0 && r < rows) {
+      const std::size_t line = static_cast<std::size_t>(r) * cols;
+      for (int c = col - 1; c <= col + 1; ++c) {
+        if (c < 0 || c >= cols) continue;
+        Block* block = grid->At(line + c);
+        if (block == nullptr || !Touches(block)) continue;
+        hit = 1;
+        hitBlockX = block->PlainX();
+        hitBlockY = block->PlainY();
+        hitBlockSize = block->PlainSize();
+        return true;
+      }
     }
     if (hit == 1) return true;
   }

@@ -59,6 +59,8 @@ class Enemy : public Object {
   virtual int GetPattern() const;
   virtual int IsVisible() const;
   virtual int IsDimmed() const;
+  // IsVisible without the virtual call, for the per-frame loops over every ball.
+  int PlainVisible() const { return visible; }
 
   // The stage's enemies all see the same blocks, so they may share one grid
   // instead of a copy each; the enemy then reads and writes `shared`. Ignored
@@ -94,7 +96,6 @@ class Enemy : public Object {
   void ReboundByNearerLine(float leftX, float rightX, float topY, float bottomY);
   bool ScanForBlock(float probeX, float probeY);
   bool Touches(Block* block) const;
-  Block* BlockAt(int row, int col) const;
   void DrawSmokeTrail();
   void LaySmokePuffsOnStart();
 

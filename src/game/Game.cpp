@@ -133,6 +133,7 @@ int Game::ReleaseStageObjects() {
   delete stageData;
   stageData = nullptr;
   blocks.clear();
+  filledCells.Reset(0, 0);
   movedMark.clear();
   return 0;
 }
@@ -184,6 +185,12 @@ int Game::InGrid(int row, int col) const {
 }
 
 Block* Game::CellAt(int row, int col) const { return InGrid(row, col) ? blocks[row][col] : nullptr; }
+
+void Game::FileBlock(int row, int col, Block* block) {
+  if (!InGrid(row, col)) return;
+  blocks[row][col] = block;
+  filledCells.Mark(row, col, block != nullptr);
+}
 
 int Game::GridRows() const { return std::min(rows, static_cast<int>(blocks.size())); }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Scene.h"
+#include "game/FilledCells.h"
 #include "game/PlayFeedback.h"
 #include "game/StageRules.h"
 #include "menus/StateFile.h"
@@ -119,6 +120,8 @@ class Game {
   // ---- the block grid and its copies in the player and the enemies
   int InGrid(int row, int col) const;
   Block* CellAt(int row, int col) const;
+  // Puts `block` (or none) in a cell of the grid and notes whether it is filled.
+  void FileBlock(int row, int col, Block* block);
   // Loop bounds over the grid, clipped to what it holds: its rows (up to
   // `rows`), and the columns of one row up to `end`; a `first` column of 0 or
   // more then only sees cells inside the grid.
@@ -221,6 +224,8 @@ class Game {
   Player* player = nullptr;
   Enemy* enemies[kMaxEnemies] = {};
   std::vector<std::vector<Block*>> blocks;
+  // The cells of `blocks` that hold a block, for the walks of every frame.
+  FilledCells filledCells;
   Key* key = nullptr;
 
   // Blocks taken off the grid by the timed removals; the enemies still meet

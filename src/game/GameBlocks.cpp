@@ -39,9 +39,9 @@ int Game::MoveBlockCell(int row, int col) {
   // A block whose centre left the grid, or whose new cell is taken, stays
   // filed where it was: the grid holds one block per cell.
   if (!inside || CellAt(newRow, newCol) != nullptr) return 0;
-  blocks[newRow][newCol] = block;
+  FileBlock(newRow, newCol, block);
   movedMark[newRow][newCol] = 1;
-  blocks[row][col] = nullptr;
+  FileBlock(row, col, nullptr);
   TellBlock(nullptr, row, col);
   block->SetImage(BlockImageFor(block->GetKind()));
   block->SetCol(newCol);

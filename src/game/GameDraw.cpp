@@ -161,8 +161,8 @@ int Game::DrawBlocks() {
   for (int i = 0; i < gridRows; ++i) {
     Block* const* line = blocks[i].data();
     const int stop = RowEnd(i, end);
-    for (int j = first; j < stop; ++j)
-      if (Block* block = line[j]) block->Draw();
+    for (int j = filledCells.Next(i, first, stop); j < stop; j = filledCells.Next(i, j + 1, stop))
+      line[j]->Draw();
   }
   return 0;
 }

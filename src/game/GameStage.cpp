@@ -176,11 +176,12 @@ int Game::BuildEnemies() {
 
 int Game::BuildBlocks() {
   blocks.assign(rows, std::vector<Block*>(cols, nullptr));
+  filledCells.Reset(rows, cols);
   for (int i = 0; i < rows; ++i) {
     for (int j = 0; j < cols; ++j) {
       if (stageData->GetBlockPresent(i, j) != 1) continue;
       Block* block = new Block();
-      blocks[i][j] = block;
+      FileBlock(i, j, block);
       const int kind = stageData->GetBlockKind(i, j);
       block->SetKind(kind);
       block->SetCol(j);

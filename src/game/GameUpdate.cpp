@@ -94,7 +94,7 @@ int Game::RemoveTimedBlocks() {
       Block* block = CellAt(i, j);
       if (block == nullptr || !rules.BlockLeaves(block->GetKind())) continue;
       // Only the UFO's copy forgets the block: the balls still bounce off it.
-      blocks[i][j] = nullptr;
+      FileBlock(i, j, nullptr);
       removedBlocks.push_back(block);
       player->SetBlock(nullptr, i, j);
     }
@@ -109,9 +109,9 @@ int Game::ScanBlocks(int first, int end) {
     Block* const* line = blocks[i].data();
     const int* marks = movedMark[i].data();
     const int stop = RowEnd(i, end);
-    for (int j = first; j < stop; ++j) {
+    // A block moved on within the row is seen again, like in a walk over every cell.
+    for (int j = filledCells.Next(i, first, stop); j < stop; j = filledCells.Next(i, j + 1, stop)) {
       Block* block = line[j];
-      if (block == nullptr) continue;
       if (pushable >= 0 && block->GetKind() == pushable) {
         const double dx = player->GetX() + kUfoCentre - (block->GetX() + kBlockCentre);
         const double dy = player->GetY() + kUfoCentre - (block->GetY() + kBlockCentre);
@@ -319,9 +319,8 @@ int Game::SetBlockScroll(int first, int end, float sx, float sy) {
     Block* const* line = blocks[i].data();
     int* marks = movedMark[i].data();
     const int stop = RowEnd(i, end);
-    for (int j = first; j < stop; ++j) {
+    for (int j = filledCells.Next(i, first, stop); j < stop; j = filledCells.Next(i, j + 1, stop)) {
       Block* block = line[j];
-      if (block == nullptr) continue;
       block->SetScroll(sx, sy);
       marks[j] = 0;
     }

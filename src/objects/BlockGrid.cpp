@@ -31,8 +31,3 @@ void BlockGrid::CountAround(std::size_t cell, int change) {
     }
   }
 }
-
-bool BlockGrid::NoneAround(int row, int col) const {
-  if (row < 0 || row >= rows || col < 0 || col >= cols) return false;
-  return around[static_cast<std::size_t>(row) * cols + col] == 0;
-}

@@ -23,7 +23,10 @@ class BlockGrid {
   void Set(std::size_t cell, Block* block);
   // True when no cell of the 3 x 3 around (row, col) holds a block; false
   // for a cell outside the grid (nothing is known there).
-  bool NoneAround(int row, int col) const;
+  bool NoneAround(int row, int col) const {
+    if (row < 0 || row >= rows || col < 0 || col >= cols) return false;
+    return around[static_cast<std::size_t>(row) * cols + col] == 0;
+  }
 
  private:
   void CountAround(std::size_t cell, int change);

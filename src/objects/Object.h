@@ -26,6 +26,14 @@ class Object {
   virtual int GetSize() const;
   virtual int GetRadius() const;
 
+  // ---- the same reads without the virtual call, for the loops that visit
+  // every ball or block each frame (no kind of object answers them otherwise)
+  float PlainX() const { return x; }
+  float PlainY() const { return y; }
+  int PlainSize() const { return size; }
+  int PlainKind() const { return kind; }
+  int PlainRadius() const { return radius; }
+
  protected:
   Object() = default;
 

@@ -159,8 +159,8 @@ int Player::Move() {
 // Circles around the corner plus radius of both objects; some kinds never hurt.
 int Player::HitEnemies() {
   for (Enemy* e : enemies) {
-    if (e == nullptr || e->IsVisible() != 1 || !ufo_rules::Harms(e->GetKind())) continue;
-    if (ufo_rules::HitsBall(x, y, e->GetX(), e->GetY(), e->GetRadius())) {
+    if (e == nullptr || e->PlainVisible() != 1 || !ufo_rules::Harms(e->PlainKind())) continue;
+    if (ufo_rules::HitsBall(x, y, e->PlainX(), e->PlainY(), e->PlainRadius())) {
       hit = 1;
       return 0;
     }

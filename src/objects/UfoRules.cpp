@@ -77,23 +77,6 @@ bool TouchesCell(int cellX, int cellY, float x, float y) {
   return cellX + kCell >= x && cellY + kCell >= y && cellX <= x + kUfoSize && cellY <= y + kUfoSize;
 }
 
-bool Harms(int kind) { return !(kind >= 10 && kind <= 14); }
-
-void BallGap(float ux, float uy, float bx, float by, int ballRadius, double& d2, double& reach) {
-  const double er = ballRadius;
-  reach = static_cast<double>(kUfoRadius) + er;
-  const double dx = (static_cast<double>(ux) + kHitCentre + kUfoRadius) - (static_cast<double>(bx) + kHitCentre + er);
-  const double dy = (static_cast<double>(uy) + kHitCentre + kUfoRadius) - (static_cast<double>(by) + kHitCentre + er);
-  d2 = dx * dx + dy * dy;
-}
-
-bool HitsBall(float ux, float uy, float bx, float by, int ballRadius) {
-  double d2 = 0;
-  double reach = 0;
-  BallGap(ux, uy, bx, by, ballRadius, d2, reach);
-  return d2 <= reach * reach;
-}
-
 bool HitsBlock(float ux, float uy, float bx, float by, int blockSize) {
   const float s = static_cast<float>(blockSize);
   return ux <= bx + s && uy <= by + s && ux + kUfoSize >= bx && uy + kUfoSize >= by;

@@ -50,10 +50,21 @@ void ClampToField(float& x, float& y, int rows, int cols);
 // Whether the UFO with its corner at (x, y) touches the cell with its corner at (cellX, cellY).
 bool TouchesCell(int cellX, int cellY, float x, float y);
 // Whether a ball of this kind can hurt the UFO (kinds 10 to 14 never do).
-bool Harms(int kind);
+inline bool Harms(int kind) { return !(kind >= 10 && kind <= 14); }
 // Squared distance between the UFO's and a ball's hit-circle centres, and their reach.
-void BallGap(float ux, float uy, float bx, float by, int ballRadius, double& d2, double& reach);
-bool HitsBall(float ux, float uy, float bx, float by, int ballRadius);
+inline void BallGap(float ux, float uy, float bx, float by, int ballRadius, double& d2, double& reach) {
+  const double er = ballRadius;
+  reach = static_cast<double>(kUfoRadius) + er;
+  const double dx = (static_cast<double>(ux) + kHitCentre + kUfoRadius) - (static_cast<double>(bx) + kHitCentre + er);
+  const double dy = (static_cast<double>(uy) + kHitCentre + kUfoRadius) - (static_cast<double>(by) + kHitCentre + er);
+  d2 = dx * dx + dy * dy;
+}
+inline bool HitsBall(float ux, float uy, float bx, float by, int ballRadius) {
+  double d2 = 0;
+  double reach = 0;
+  BallGap(ux, uy, bx, by, ballRadius, d2, reach);
+  return d2 <= reach * reach;
+}
 bool HitsBlock(float ux, float uy, float bx, float by, int blockSize);
 
 }  // namespace ufo_rules
