@@ -1,0 +1,55 @@
+// The bit table of filled block cells: its walk must meet exactly the cells a
+// walk over every cell would, across word edges and after cells are emptied.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/FilledCells.h"
+
+namespace {
+
+// Every filled column of `row` in [from, stop), found the way the game walks.
+std::vector<int> Walk(const FilledCells& cells, int row, int from, int stop) {
+  std::vector<int> found;
+  for (int c = cells.Next(row, from, stop); c < stop; c = cells.Next(row, c + 1, stop)) found.push_back(c);
+  return found;
+}
+
+TEST(FilledCells, WalksTheFilledColumnsOfAWindowAcrossWordEdges) {
+  FilledCells cells;
+  cells.Reset(3, 150);
+  for (int col : {0, 63, 64, 65, 127, 128, 149}) cells.Mark(1, col, true);
+  cells.Mark(1, 65, false);   // emptied again
+  cells.Mark(1, 150, true);   // outside the grid: ignored
+  cells.Mark(-1, 3, true);
+  cells.Mark(2, 5, true);
+
+  struct Case {
+    int row, from, stop;
+    std::vector<int> expected;
+  };
+  const Case cases[] = {
+      {1, 0, 150, {0, 63, 64, 127, 128, 149}},
+      {1, 1, 128, {63, 64, 127}},  // a window that ends on a word edge
+      {1, 64, 65, {64}},
+      {1, 66, 127, {}},
+      {1, 149, 149, {}},
+      {0, 0, 150, {}},
+      {2, 0, 150, {5}},
+      {3, 0, 150, {}},  // a row outside the grid
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Walk(cells, c.row, c.from, c.stop), c.expected) << "row " << c.row << " from " << c.from;
+  }
+}
+
+TEST(FilledCells, ResetEmptiesEveryCell) {
+  FilledCells cells;
+  cells.Reset(2, 40);
+  cells.Mark(0, 39, true);
+  cells.Reset(2, 40);
+  EXPECT_EQ(cells.Next(0, 0, 40), 40);
+}
+
+}  // namespace
