@@ -2,20 +2,26 @@
 // Plays each stage N times (seeds from --first-seed on) with the human-like
 // player and prints one line per stage:
 //   stage S runs N cleared C spare MEDIAN closest MEDIAN worst MIN unwarned U window W
+//     hit H outoftime T stuck K other O hitframe F hitcell COL,ROW commonest COL,ROW xCOUNT
 // spare: median frames left on the clock over the cleared runs; closest: median
 // over the runs of the closest approach to a harmful ball, worst its minimum (px);
 // unwarned: balls that came into view onto the UFO's spot within the reaction delay,
 // over all runs; window: the longest of the runs' shortest safe stretches of a spot
 // the UFO stood on (capped at 10 frames): the tightest wait the stage asks for.
+// Then how the other runs ended (hit, out of time, stuck: no nearer the goal for
+// 15 seconds, other: the rival won), the median play frame and cell (column,
+// row) of the hits, and the cell most hits came in with their count (-1 when none).
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "HumanPlayer.h"
+#include "stage/Geometry.h"
 
 namespace {
 
@@ -31,6 +37,8 @@ bool ToNumber(const char* text, double low, double high, double& value) {
   return end != text && *end == '\0' && value >= low && value <= high;
 }
 
+constexpr float kUfoMiddle = 8.0f;  // from the UFO's corner to the middle of its square
+
 template <typename T>
 T Median(std::vector<T> values) {
   if (values.empty()) return T{};
@@ -38,12 +46,56 @@ T Median(std::vector<T> values) {
   return values[values.size() / 2];
 }
 
+// How the runs that failed ended, and where and when the hits came.
+struct Ends {
+  int hit = 0;
+  int outOfTime = 0;
+  int stuck = 0;
+  int other = 0;
+  std::vector<int> hitFrames;
+  std::vector<int> hitCols;
+  std::vector<int> hitRows;
+  std::map<std::pair<int, int>, int> hitCells;
+
+  void Add(const HumanRun& run) {
+    switch (run.end) {
+      case HumanRun::End::Hit:
+        ++hit;
+        hitFrames.push_back(run.playFrame);
+        hitCols.push_back(geo::ColumnOf(run.endX + kUfoMiddle));
+        hitRows.push_back(geo::RowOf(run.endY + kUfoMiddle));
+        ++hitCells[{hitCols.back(), hitRows.back()}];
+        break;
+      case HumanRun::End::OutOfTime:
+        ++outOfTime;
+        break;
+      case HumanRun::End::Stuck:
+        ++stuck;
+        break;
+      case HumanRun::End::Cleared:
+        break;
+      default:
+        ++other;
+    }
+  }
+
+  // The cell most hits came in (the first in column, row order on a tie) and their count.
+  std::pair<std::pair<int, int>, int> Commonest() const {
+    std::pair<std::pair<int, int>, int> best{{-1, -1}, 0};
+    for (const auto& [cell, count] : hitCells) {
+      if (count > best.second) best = {cell, count};
+    }
+    return best;
+  }
+};
+
 void PlayStage(HumanOptions options, int runs, std::uint32_t firstSeed, bool verbose) {
   int cleared = 0;
   int unwarned = 0;
   int window = 0;
   std::vector<int> spare;
   std::vector<double> closest;
+  Ends ends;
   for (int k = 0; k < runs; ++k) {
     options.seed = firstSeed + static_cast<std::uint32_t>(k);
     const HumanRun run = PlayLikeHuman(options);
@@ -52,19 +104,26 @@ void PlayStage(HumanOptions options, int runs, std::uint32_t firstSeed, bool ver
       return;
     }
     if (verbose) {
-      std::fprintf(stderr, "stage %d seed %u: %s at frame %d, closest %.1f, unwarned %d, window %d\n", options.stage,
-                   options.seed, EndName(run.end), run.frames, run.closest, run.unwarned, run.shortestWindow);
+      std::fprintf(stderr, "stage %d seed %u: %s at play frame %d (%.1f, %.1f), closest %.1f, unwarned %d, window %d\n",
+                   options.stage, options.seed, EndName(run.end), run.playFrame, run.endX, run.endY, run.closest,
+                   run.unwarned, run.shortestWindow);
     }
     unwarned += run.unwarned;
     closest.push_back(std::min(run.closest, 999.0));
+    ends.Add(run);
     if (run.end != HumanRun::End::Cleared) continue;
     ++cleared;
     spare.push_back(run.spareFrames);
     window = std::max(window, run.shortestWindow);
   }
-  std::printf("stage %d runs %d cleared %d spare %d closest %.1f worst %.1f unwarned %d window %d\n", options.stage,
-              runs, cleared, Median(spare), Median(closest), *std::min_element(closest.begin(), closest.end()),
-              unwarned, window);
+  const bool hits = !ends.hitFrames.empty();
+  const auto [commonCell, commonCount] = ends.Commonest();
+  std::printf("stage %d runs %d cleared %d spare %d closest %.1f worst %.1f unwarned %d window %d "
+              "hit %d outoftime %d stuck %d other %d hitframe %d hitcell %d,%d commonest %d,%d x%d\n",
+              options.stage, runs, cleared, Median(spare), Median(closest),
+              *std::min_element(closest.begin(), closest.end()), unwarned, window, ends.hit, ends.outOfTime,
+              ends.stuck, ends.other, hits ? Median(ends.hitFrames) : -1, hits ? Median(ends.hitCols) : -1,
+              hits ? Median(ends.hitRows) : -1, commonCell.first, commonCell.second, commonCount);
   std::fflush(stdout);
 }
 

@@ -13,6 +13,7 @@
 #include "WorldFrame.h"
 #include "enemies/Enemy.h"
 #include "game/Game.h"
+#include "game/StageRules.h"
 #include "objects/Player.h"
 #include "objects/UfoRules.h"
 
@@ -31,6 +32,8 @@ constexpr double kMarginCost = 30.0;    // path pixels paid per pixel inside the
 constexpr double kGoalBonus = 1.0e5;
 constexpr float kWallBerth = 4.0f;      // pixels kept from blocks when the way allows, so a slip does not touch them
 constexpr double kWallCost = 1.0;       // path pixels paid per frame within the berth: narrow ways stay open
+constexpr int kStuckFrames = 900;       // play frames without getting nearer the goal that count as stuck
+constexpr float kProgressStep = 1.0f;   // pixels of path the UFO must gain to count as getting nearer
 
 // One enemy as the player saw it after a frame.
 struct Seen {
@@ -82,6 +85,7 @@ class Human {
     if (!driver.Ok()) return run;
     for (int frame = 1;; ++frame) {
       const int move = model ? Slip(Choose(frame)) : 0;
+      if (model) Aim(frame, move);
       if (!driver.Step(MoveInput(move))) return run;
       Game* game = driver.GetGame();
       if (game == nullptr) return run;
@@ -90,9 +94,8 @@ class Human {
       if (game->GetTick() == 60) Follow(*game, move);
       Look(*game, frame);
       if (game->GetFrameResult() == 1) return Finish(*game, frame, HumanRun::End::Cleared);
-      if (game->GetFrameResult() == -1) {
-        return Finish(*game, frame, game->GetRemaining() <= 0 ? HumanRun::End::OutOfTime : HumanRun::End::Hit);
-      }
+      if (game->GetFrameResult() == -1) return Finish(*game, frame, Miss(*game));
+      if (Stalled(*game)) return Finish(*game, frame, HumanRun::End::Stuck);
     }
   }
 
@@ -112,9 +115,44 @@ class Human {
     self.y = game.GetPlayer()->GetY();
   }
 
+  // Where this frame's move takes the UFO, and whether that spot meets a ball as
+  // they stand before the frame or a block: a miss puts the UFO home before the
+  // frame is seen, so the spot of a hit is known only from here.
+  void Aim(int frame, int move) {
+    aim = self;
+    const Sight* before = SeenAt(frame - 1);
+    aimHits = model->Step(aim, move, blocks) == UfoModel::Outcome::Hit ||
+              (before != nullptr && before->balls.HitsBall(aim.x, aim.y));
+  }
+
+  // Why the game called a miss: the clock, the rival's race, or a hit.
+  HumanRun::End Miss(const Game& game) const {
+    if (game.GetRemaining() <= 0) return Progressing(game) ? HumanRun::End::OutOfTime : HumanRun::End::Stuck;
+    if (!aimHits && StageRules::For(options.stage).HasRival()) return HumanRun::End::Rival;
+    return HumanRun::End::Hit;
+  }
+
+  // The path left to the goal shrank within the last stretch of play.
+  bool Progressing(const Game& game) const { return game.GetUpdateFrame() - bestFrame < kStuckFrames; }
+
+  // Notes the nearest the UFO has come to the goal; true once it came no nearer for too long.
+  bool Stalled(const Game& game) {
+    const Player* player = game.GetPlayer();
+    const float left = field->At(player->GetX(), player->GetY());
+    if (left < bestLeft - kProgressStep) {
+      bestLeft = left;
+      bestFrame = game.GetUpdateFrame();
+    }
+    return !Progressing(game);
+  }
+
   HumanRun Finish(const Game& game, int frame, HumanRun::End end) {
     run.end = end;
     run.frames = frame;
+    run.playFrame = game.GetUpdateFrame();
+    const bool missed = game.GetFrameResult() == -1;
+    run.endX = missed ? aim.x : game.GetPlayer()->GetX();
+    run.endY = missed ? aim.y : game.GetPlayer()->GetY();
     if (end == HumanRun::End::Cleared && game.GetTimeLimit(options.stage) > 0) {
       run.spareFrames = static_cast<int>(std::floor(game.GetRemaining() * 60));
     }
@@ -131,7 +169,8 @@ class Human {
   // After a frame: what there is to see, and the measures that need the true world.
   void Look(const Game& game, int frame) {
     const Player* player = game.GetPlayer();
-    const UfoState ufo{player->GetX(), player->GetY(), 0, 0};
+    const bool missed = game.GetFrameResult() == -1;
+    const UfoState ufo{missed ? aim.x : player->GetX(), missed ? aim.y : player->GetY(), 0, 0};
     if (const Sight* last = SeenAt(frame - 1)) run.closest = std::min(run.closest, last->balls.Clearance(ufo.x, ufo.y));
     Sight& sight = SightAt(frame);
     sight.frame = frame;
@@ -302,6 +341,10 @@ class Human {
   std::unique_ptr<UfoModel> model;
   std::unique_ptr<DistanceField> field;
   UfoState self;
+  UfoState aim;          // where this frame's move takes the UFO
+  bool aimHits = false;  // and whether it is hit there
+  float bestLeft = std::numeric_limits<float>::infinity();
+  int bestFrame = 0;     // play frame at which the path left was last cut
   WorldFrame blocks;
   std::vector<Sight> sights;
   std::vector<Arrival> arrivals;
@@ -321,6 +364,10 @@ const char* EndName(HumanRun::End end) {
       return "hit";
     case HumanRun::End::OutOfTime:
       return "out of time";
+    case HumanRun::End::Stuck:
+      return "stuck";
+    case HumanRun::End::Rival:
+      return "rival";
     case HumanRun::End::NotStarted:
       break;
   }

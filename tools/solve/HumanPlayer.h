@@ -20,9 +20,14 @@ struct HumanOptions {
 };
 
 struct HumanRun {
-  enum class End { Cleared, Hit, OutOfTime, NotStarted };
+  // Stuck: the run came no nearer the goal for a long while (it is given up then,
+  // or the clock ran out on it). Rival: the racing ball reached its line first.
+  enum class End { Cleared, Hit, OutOfTime, Stuck, Rival, NotStarted };
   End end = End::NotStarted;
   int frames = 0;            // frames played up to the clear or the end
+  int playFrame = 0;         // frames of play (after the start sequence) at the end
+  float endX = 0;            // where the UFO was when the run ended (on a hit, the spot it was hit on)
+  float endY = 0;
   int spareFrames = 0;       // frames left on the stage clock at the clear
   double closest = 1.0e9;    // pixels between the UFO's hit circle and the nearest harmful ball's
   int unwarned = 0;          // balls that came into view and onto the UFO's spot within the reaction delay

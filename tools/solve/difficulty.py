@@ -3,8 +3,9 @@
 
 Plays every stage many times with lumivane-human (a player that reacts a delay
 late, slips now and then and keeps a margin), prints the table (stage, idea from
-DESIGN.md, clear rate, frames to spare, closest approach, warnings) and writes it
-to assets/stages/DIFFICULTY.md.
+DESIGN.md, clear rate, frames to spare, closest approach, warnings) and a second
+one of how the failed runs ended (hit, out of time, stuck, other; when and where
+the hits came), and writes both to assets/stages/DIFFICULTY.md.
 
     difficulty.py [--build DIR] [--runs N] [--jobs N] [--out FILE] [--no-write] [--check] [STAGE...]
 
@@ -25,7 +26,11 @@ IDEA_WIDTH = 60
 SHORT_WAIT_BEFORE = 11   # stages before this one ask for no wait shorter than...
 SHORTEST_WAIT = 10       # ...this many frames
 LINE = re.compile(r"stage (\d+) runs (\d+) cleared (\d+) spare (-?\d+) closest (\S+) worst (\S+) "
-                  r"unwarned (\d+) window (\d+)")
+                  r"unwarned (\d+) window (\d+) hit (\d+) outoftime (\d+) stuck (\d+) other (\d+) "
+                  r"hitframe (-?\d+) hitcell (-?\d+,-?\d+) commonest (-?\d+,-?\d+) x(\d+)")
+KEYS = ("stage", "runs", "cleared", "spare", "closest", "worst", "unwarned", "window",
+        "hit", "outoftime", "stuck", "other", "hitframe", "hitcell", "commonest", "commonest_count")
+TEXT_KEYS = ("closest", "worst", "hitcell", "commonest")
 
 
 def ideas(design_path):
@@ -52,10 +57,10 @@ def play(build, runs, stage):
     match = LINE.search(run.stdout)
     if run.returncode != 0 or not match:
         return stage, None, (run.stdout + run.stderr).strip()
-    keys = ("stage", "runs", "cleared", "spare", "closest", "worst", "unwarned", "window")
-    row = dict(zip(keys, match.groups()))
-    for key in ("stage", "runs", "cleared", "spare", "unwarned", "window"):
-        row[key] = int(row[key])
+    row = dict(zip(KEYS, match.groups()))
+    for key in KEYS:
+        if key not in TEXT_KEYS:
+            row[key] = int(row[key])
     return stage, row, ""
 
 
@@ -76,6 +81,22 @@ def table(rows, idea):
         spare = str(row["spare"]) if row["cleared"] else "-"
         lines.append(f"| {row['stage']} | {idea.get(row['stage'], '')} | {rate:.0f} % | {spare} | "
                      f"{row['closest']} / {row['worst']} px | {', '.join(problems(row)) or '-'} |")
+    return lines
+
+
+def ends_table(rows):
+    """How the failed runs ended, and when and where the hits came."""
+    lines = ["| stage | clear rate | hit | out of time | stuck | other | hits: median play frame | "
+             "hits: median cell (col, row) | commonest hit cell (hits) |",
+             "|---:|---:|---:|---:|---:|---:|---:|---:|---:|"]
+    for row in rows:
+        rate = 100.0 * row["cleared"] / row["runs"]
+        hits = row["hit"] > 0
+        frame = str(row["hitframe"]) if hits else "-"
+        cell = f"({row['hitcell'].replace(',', ', ')})" if hits else "-"
+        common = f"({row['commonest'].replace(',', ', ')}) x{row['commonest_count']}" if hits else "-"
+        lines.append(f"| {row['stage']} | {rate:.0f} % | {row['hit']} | {row['outoftime']} | {row['stuck']} | "
+                     f"{row['other']} | {frame} | {cell} | {common} |")
     return lines
 
 
@@ -100,7 +121,10 @@ def main():
                 rows.append(row)
     rows.sort(key=lambda row: row["stage"])
     lines = table(rows, ideas(os.path.join(ROOT, "assets/stages/DESIGN.md")))
+    ends = ends_table(rows)
     print("\n".join(lines))
+    print()
+    print("\n".join(ends))
     for line in failed:
         print(line)
 
@@ -116,6 +140,14 @@ def main():
                       "Warnings: balls that came into view onto the UFO's spot within the reaction delay "
                       "(unwarned), and before stage 11 a spot that stayed safe for fewer than 10 frames.\n\n")
             out.write("\n".join(lines) + "\n")
+            out.write("\n## How the failed runs ended\n\n")
+            out.write("Hit: by a ball or a block. Out of time: the clock ran out while the player was still "
+                      "getting nearer the goal. Stuck: it came no nearer the goal (along the path map) for 15 "
+                      "seconds, and was given up then or ran out of time. Other: the rival reached its line first "
+                      "(stage 46). Hits: the median play frame (frames after the start sequence) and the median "
+                      "cell (column, row, counted from 0 at the top left) of the spots the UFO was hit on, and the "
+                      "cell most hits came in.\n\n")
+            out.write("\n".join(ends) + "\n")
     bad = [row for row in rows if problems(row)]
     if options.check and (bad or failed):
         print("difficulty check: FAILED on stages " + " ".join(str(row["stage"]) for row in bad))

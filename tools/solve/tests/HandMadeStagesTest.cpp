@@ -15,16 +15,19 @@
 #include "UfoModel.h"
 #include "game/Game.h"
 #include "objects/Player.h"
+#include "stage/Geometry.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr const char* kNoBlocks = "kind,col,row,speed,legs\n";
+constexpr const char* kNoLegs = ",0,0,0,0,0,0,0,0,0,0\n";
 constexpr const char* kNoBalls = "kind,x,y,speed,pattern,scale,delay,l0x,l0y,l1x,l1y,l2x,l2y,l3x,l3y,l4x,l4y\n";
 
 // Stage 1: an open field, the goal six cells right of the start. Stage 2: the
 // same with a ball falling onto the start cell while the UFO still waits there.
+// Stage 3: the goal of stage 1 walled in on every side.
 // Stage 49: its black holes and nothing else, the goal in the far corner.
 class HandMadeStages : public ::testing::Test {
  protected:
@@ -37,6 +40,16 @@ class HandMadeStages : public ::testing::Test {
       Write(info / ("goal/stage" + std::to_string(stage) + ".csv"), "col,row,link\n8,10,0\n");
       Write(info / ("block/stage" + std::to_string(stage) + ".csv"), kNoBlocks);
     }
+    std::string walls = kNoBlocks;
+    for (int col = 7; col <= 9; ++col) {
+      for (int row = 9; row <= 11; ++row) {
+        if (col != 8 || row != 10) walls += "0," + std::to_string(col) + "," + std::to_string(row) + ",0" + kNoLegs;
+      }
+    }
+    Write(info / "start/stage3.csv", "col,row,kind\n2,10,1\n");
+    Write(info / "goal/stage3.csv", "col,row,link\n8,10,0\n");
+    Write(info / "block/stage3.csv", walls);
+    Write(info / "enemy/stage3.csv", kNoBalls);
     Write(info / "enemy/stage1.csv", kNoBalls);
     Write(info / "enemy/stage2.csv", std::string(kNoBalls) + "0,75,290,1,1,1,0,0,0,0,0,0,0,0,0,0,0\n");
     Write(info / "start/stage49.csv", "col,row,kind\n20,20,1\n");
@@ -111,8 +124,17 @@ TEST_F(HandMadeStages, ABallOnTheStartBeforeTheReactionDelayAlwaysKills) {
     options.seed = seed;
     const HumanRun run = PlayLikeHuman(options);
     EXPECT_EQ(run.end, HumanRun::End::Hit) << "seed " << seed << ": " << EndName(run.end);
-    EXPECT_LE(run.closest, 0.0);
+    EXPECT_LT(run.closest, 0.0);
+    // The spot of the hit, not the home the miss puts the UFO back on: both are the start cell here.
+    EXPECT_EQ(geo::ColumnOf(run.endX + 8), 2);
+    EXPECT_EQ(geo::RowOf(run.endY + 8), 10);
   }
+}
+
+TEST_F(HandMadeStages, AWalledInGoalIsGivenUpAsStuckBeforeTheClockRunsOut) {
+  const HumanRun run = PlayLikeHuman(Options(3));
+  EXPECT_EQ(run.end, HumanRun::End::Stuck) << EndName(run.end);
+  EXPECT_LT(run.playFrame, 60 * 60);
 }
 
 }  // namespace
