@@ -31,7 +31,9 @@ constexpr double kHitCost = 1.0e6;      // an expected hit outweighs any path
 constexpr double kMarginCost = 30.0;    // path pixels paid per pixel inside the margin
 constexpr double kGoalBonus = 1.0e5;
 constexpr float kWallBerth = 4.0f;      // pixels kept from blocks when the way allows, so a slip does not touch them
-constexpr double kWallCost = 1.0;       // path pixels paid per frame within the berth: narrow ways stay open
+constexpr double kWallCost = 5.0;       // path pixels paid per frame at a block's edge, less further out in the
+                                        // berth; below a frame's travel, so narrow ways stay open
+constexpr int kNudgeFrames = 3;         // frames of a short correcting press before the held move
 constexpr int kStuckFrames = 900;       // play frames without getting nearer the goal that count as stuck
 constexpr float kProgressStep = 1.0f;   // pixels of path the UFO must gain to count as getting nearer
 
@@ -283,43 +285,55 @@ class Human {
   }
 
   // The move that, held for the look-ahead, leaves the least path to the goal
-  // while keeping clear of where the balls are expected.
+  // while keeping clear of where the balls are expected; or a short nudge
+  // before that move, which is how a player sets the UFO straight in a lane.
   int Choose(int frame) {
     const Player* player = driver.GetPlayer();
     if (player == nullptr) return 0;
     const UfoState now{player->GetX(), player->GetY(), 0, 0};
     int age = 0;
     const std::vector<Guess> guesses = Guesses(frame, now, age);
-    int best = 0;
+    int held = 0;
     double bestCost = std::numeric_limits<double>::infinity();
     for (int move = 0; move < kMoveCount; ++move) {
-      const double cost = Cost(move, guesses, age);
+      const double cost = Cost({move, 0, move}, guesses, age);
       if (cost < bestCost) {
         bestCost = cost;
-        best = move;
+        held = move;
+      }
+    }
+    int best = held;
+    for (int nudge = 1; nudge < kMoveCount; ++nudge) {
+      if (nudge == held) continue;
+      const double cost = Cost({nudge, kNudgeFrames, held}, guesses, age);
+      if (cost < bestCost) {
+        bestCost = cost;
+        best = nudge;
       }
     }
     return best;
   }
 
-  double Cost(int move, const std::vector<Guess>& guesses, int age) const {
+  // A move for the first frames of the look-ahead, then another held for the rest.
+  struct Plan {
+    int first;
+    int firstFrames;
+    int then;
+  };
+
+  double Cost(const Plan& plan, const std::vector<Guess>& guesses, int age) const {
     UfoState s = self;
     double penalty = 0;
     for (int k = 0; k < options.lookahead; ++k) {
-      const UfoModel::Outcome outcome = model->Step(s, move, blocks);
+      const UfoModel::Outcome outcome = model->Step(s, k < plan.firstFrames ? plan.first : plan.then, blocks);
       if (outcome == UfoModel::Outcome::Hit) return kHitCost * (options.lookahead - k + 1);
       const double room = Room(guesses, s, age + k);
       if (room < 0) return kHitCost * (options.lookahead - k);
       if (outcome == UfoModel::Outcome::Goal) return penalty - kGoalBonus;
       penalty += kMarginCost * std::max(0.0, options.margin - room) / options.lookahead;
-      if (NearWall(s)) penalty += kWallCost;
+      penalty += kWallCost * std::max(0.0f, kWallBerth - blocks.BlockGap(s.x, s.y)) / kWallBerth;
     }
     return penalty + field->At(s.x, s.y);
-  }
-
-  bool NearWall(const UfoState& s) const {
-    return blocks.HitsBlock(s.x - kWallBerth, s.y) || blocks.HitsBlock(s.x + kWallBerth, s.y) ||
-           blocks.HitsBlock(s.x, s.y - kWallBerth) || blocks.HitsBlock(s.x, s.y + kWallBerth);
   }
 
   // Now and then the hand lands one direction off, or lets go.

@@ -175,3 +175,21 @@ bool WorldFrame::HitsBlockNear(float ux, float uy, float probeX, float probeY) c
   }
   return false;
 }
+
+float WorldFrame::BlockGap(float ux, float uy) const {
+  const int row = static_cast<int>(uy - ufo_rules::kFieldTop) / ufo_rules::kCell;
+  const int col = static_cast<int>(ux - ufo_rules::kFieldLeft) / ufo_rules::kCell;
+  float gap = kBlockFar;
+  for (int r = std::max(row - 1, 0); r <= std::min(row + 2, rows - 1); ++r) {
+    for (int c = std::max(col - 1, 0); c <= std::min(col + 2, cols - 1); ++c) {
+      const std::int32_t k = cellBlock[static_cast<std::size_t>(r * cols + c)];
+      if (k == 0) continue;
+      const FiledBlock& b = blocks[static_cast<std::size_t>(k - 1)];
+      const float size = static_cast<float>(b.size);
+      const float apart = std::max(std::max(b.x - (ux + ufo_rules::kUfoSize), ux - (b.x + size)),
+                                   std::max(b.y - (uy + ufo_rules::kUfoSize), uy - (b.y + size)));
+      gap = std::min(gap, apart);
+    }
+  }
+  return gap;
+}

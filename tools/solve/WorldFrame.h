@@ -33,6 +33,10 @@ class WorldFrame {
   // The UFO's own tests, with the same arithmetic as the game.
   bool HitsBall(float ux, float uy) const;
   bool HitsBlock(float ux, float uy) const;
+  // Pixels between the UFO's square and the nearest block's (0 or less: touching),
+  // looking one cell around; kBlockFar when no block is that near.
+  static constexpr float kBlockFar = 30;
+  float BlockGap(float ux, float uy) const;
   // Pixels between the UFO's hit circle and the nearest ball's (negative: overlap).
   double Clearance(float ux, float uy) const;
   // The same, looking only at balls within kNear pixels: kNear when none is nearer.

@@ -28,6 +28,8 @@ constexpr const char* kNoBalls = "kind,x,y,speed,pattern,scale,delay,l0x,l0y,l1x
 // Stage 1: an open field, the goal six cells right of the start. Stage 2: the
 // same with a ball falling onto the start cell while the UFO still waits there.
 // Stage 3: the goal of stage 1 walled in on every side.
+// Stage 4: a lane one cell wide from the bottom row to the goal at the top.
+// Stage 5: a full-height wall between the start and the goal; a warp pair leads across.
 // Stage 49: its black holes and nothing else, the goal in the far corner.
 class HandMadeStages : public ::testing::Test {
  protected:
@@ -50,6 +52,20 @@ class HandMadeStages : public ::testing::Test {
     Write(info / "goal/stage3.csv", "col,row,link\n8,10,0\n");
     Write(info / "block/stage3.csv", walls);
     Write(info / "enemy/stage3.csv", kNoBalls);
+    std::string lane = kNoBlocks;
+    for (int row = 1; row < 20; ++row) {
+      for (int col : {9, 11}) lane += "0," + std::to_string(col) + "," + std::to_string(row) + ",0" + kNoLegs;
+    }
+    Write(info / "start/stage4.csv", "col,row,kind\n10,19,1\n");
+    Write(info / "goal/stage4.csv", "col,row,link\n10,0,0\n");
+    Write(info / "block/stage4.csv", lane);
+    Write(info / "enemy/stage4.csv", kNoBalls);
+    std::string wall = kNoBlocks;
+    for (int row = 0; row < 20; ++row) wall += "0,15," + std::to_string(row) + ",0" + kNoLegs;
+    Write(info / "start/stage5.csv", "col,row,kind\n2,10,1\n");
+    Write(info / "goal/stage5.csv", "col,row,link\n25,10,0\n5,3,1\n20,16,1\n");
+    Write(info / "block/stage5.csv", wall);
+    Write(info / "enemy/stage5.csv", kNoBalls);
     Write(info / "enemy/stage1.csv", kNoBalls);
     Write(info / "enemy/stage2.csv", std::string(kNoBalls) + "0,75,290,1,1,1,0,0,0,0,0,0,0,0,0,0,0\n");
     Write(info / "start/stage49.csv", "col,row,kind\n20,20,1\n");
@@ -115,6 +131,19 @@ TEST_F(HandMadeStages, AStageThatNeedsNoReactionAlwaysClears) {
     EXPECT_EQ(run.end, HumanRun::End::Cleared) << "seed " << seed << ": " << EndName(run.end);
     EXPECT_GT(run.spareFrames, 0);
     EXPECT_EQ(run.unwarned, 0);
+  }
+}
+
+// Slips at double speed in a lane with 7 pixels to spare on either side: the
+// player keeps to the middle and sets itself straight after each.
+TEST_F(HandMadeStages, ANarrowLaneAndAWarpPairAreWaysThatClear) {
+  for (int stage : {4, 5}) {
+    for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+      HumanOptions options = Options(stage);
+      options.seed = seed;
+      const HumanRun run = PlayLikeHuman(options);
+      EXPECT_EQ(run.end, HumanRun::End::Cleared) << "stage " << stage << " seed " << seed << ": " << EndName(run.end);
+    }
   }
 }
 
