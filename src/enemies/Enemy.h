@@ -88,6 +88,27 @@ class Enemy : public Object {
 
   // ---- shared pieces of the frame
   PatternFamily Family();
+  // Where the current pattern sits in its family's tables: which table (the
+  // family's own numbering, -1 none) and which row, plus one more row for
+  // families that need two. Found once per pattern by the family's source.
+  struct StepRows {
+    int pattern = 0;
+    PatternFamily family = PatternFamily::None;
+    bool known = false;
+    int table = -1;
+    int row = -1;
+    int extra = -1;
+  };
+  // The rows of `pattern`, looked up with `find` only when the pattern or the
+  // family asking changed since the last time.
+  template <typename Find>
+  const StepRows& StepsFor(PatternFamily asking, Find find) {
+    if (!steps.known || steps.pattern != pattern || steps.family != asking) {
+      steps = StepRows{pattern, asking, true, -1, -1, -1};
+      find(steps);
+    }
+    return steps;
+  }
   void ReturnToStart();
   bool OutsideField() const;
   void Rebound();
@@ -151,4 +172,5 @@ class Enemy : public Object {
   int familyPattern = 0;
   bool familyKnown = false;
   PatternFamily family = PatternFamily::None;
+  StepRows steps;
 };

@@ -21,4 +21,11 @@ const Row* RowFor(const Row (&table)[N], int pattern) {
   return nullptr;
 }
 
+// The index of `pattern`'s row in a pattern table, or -1.
+template <typename Row, std::size_t N>
+int IndexFor(const Row (&table)[N], int pattern) {
+  const Row* row = RowFor(table, pattern);
+  return row != nullptr ? static_cast<int>(row - table) : -1;
+}
+
 }  // namespace patterns

@@ -104,7 +104,10 @@ const CircleGroup* FindCircle(int pattern) {
   return nullptr;
 }
 
-using patterns::RowFor;
+using patterns::IndexFor;
+
+// The tables a pattern of this family (other than the straight ones) is found in.
+enum Table { kHeadingTable, kCircleTable, kEllipseTable };
 
 }  // namespace
 
@@ -250,20 +253,33 @@ void StraightCircleSteps::OnEllipse(Enemy& e, const Ellipse& ellipse) {
 
 bool Enemy::MoveStraightOrCircle(int /*startTime*/, int /*now*/) {
   if (StraightCircleSteps::Straight(*this)) return true;
-  if (const HeadingZone* zone = RowFor(kHeadingZones, pattern)) {
-    StraightCircleSteps::RandomHeading(*this, *zone);
-    return true;
-  }
-  if (const CircleGroup* group = FindCircle(pattern)) {
-    StraightCircleSteps::Circle(*this, *group);
-    if (const BlinkWindow* window = RowFor(kBlinkWindows, pattern)) {
-      StraightCircleSteps::Blink(*this, *window);
+  const StepRows& rows = StepsFor(PatternFamily::StraightOrCircle, [](StepRows& found) {
+    if (const int zone = IndexFor(kHeadingZones, found.pattern); zone >= 0) {
+      found.table = kHeadingTable;
+      found.row = zone;
+    } else if (const CircleGroup* group = FindCircle(found.pattern)) {
+      found.table = kCircleTable;
+      found.row = static_cast<int>(group - kCircles);
+      found.extra = IndexFor(kBlinkWindows, found.pattern);
+    } else if (const int ellipse = IndexFor(kEllipses, found.pattern); ellipse >= 0) {
+      found.table = kEllipseTable;
+      found.row = ellipse;
     }
-    return true;
+  });
+  switch (rows.table) {
+    case kHeadingTable:
+      StraightCircleSteps::RandomHeading(*this, kHeadingZones[rows.row]);
+      return true;
+    case kCircleTable: {
+      const int blink = rows.extra;
+      StraightCircleSteps::Circle(*this, kCircles[rows.row]);
+      if (blink >= 0) StraightCircleSteps::Blink(*this, kBlinkWindows[blink]);
+      return true;
+    }
+    case kEllipseTable:
+      StraightCircleSteps::OnEllipse(*this, kEllipses[rows.row]);
+      return true;
+    default:
+      return false;
   }
-  if (const Ellipse* ellipse = RowFor(kEllipses, pattern)) {
-    StraightCircleSteps::OnEllipse(*this, *ellipse);
-    return true;
-  }
-  return false;
 }

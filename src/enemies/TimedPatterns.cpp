@@ -65,8 +65,11 @@ struct ShuttleRow {
 constexpr ShuttleRow kShuttles[] = {
     {950, false, 50, 190, 95}, {955, false, 36, 190, 95}, {957, false, 65, 150, 75}, {961, true, 36, 190, 95}};
 
-using patterns::RowFor;
+using patterns::IndexFor;
 using patterns::TruncOrFar;
+
+// The tables a pattern of this family is found in.
+enum Table { kBlinkerTable, kMoverTable, kClockHiddenTable, kPulseTable, kShuttleTable };
 
 // b divided by a quotient of the clock that is first rounded to a 32-bit float.
 float Scaled(float b, double numerator) { return b / static_cast<float>(numerator / 10000.0); }
@@ -192,17 +195,26 @@ struct TimedSteps {
 
 bool Enemy::MoveTimed(int startTime, int now) {
   const int elapsed = Elapsed(startTime, now);
-  if (const Blinker* b = RowFor(kBlinkers, pattern)) {
-    TimedSteps::Blink(*this, *b);
-  } else if (const Mover* m = RowFor(kMovers, pattern)) {
-    TimedSteps::BlinkAndMove(*this, *m);
-  } else if (const ClockHidden* h = RowFor(kClockHidden, pattern)) {
-    TimedSteps::HideByClock(*this, *h, elapsed);
-  } else if (const Pulse* p = RowFor(kPulses, pattern)) {
-    TimedSteps::Pulsate(*this, *p);
-  } else if (const ShuttleRow* s = RowFor(kShuttles, pattern)) {
-    TimedSteps::RunShuttle(*this, *s);
-  } else if (pattern == 900) {
+  const StepRows& rows = StepsFor(PatternFamily::Timed, [](StepRows& found) {
+    const int indices[] = {IndexFor(kBlinkers, found.pattern), IndexFor(kMovers, found.pattern),
+                           IndexFor(kClockHidden, found.pattern), IndexFor(kPulses, found.pattern),
+                           IndexFor(kShuttles, found.pattern)};
+    for (int table = kBlinkerTable; table <= kShuttleTable; ++table) {
+      if (indices[table] < 0) continue;
+      found.table = table;
+      found.row = indices[table];
+      return;
+    }
+  });
+  switch (rows.table) {
+    case kBlinkerTable: TimedSteps::Blink(*this, kBlinkers[rows.row]); return true;
+    case kMoverTable: TimedSteps::BlinkAndMove(*this, kMovers[rows.row]); return true;
+    case kClockHiddenTable: TimedSteps::HideByClock(*this, kClockHidden[rows.row], elapsed); return true;
+    case kPulseTable: TimedSteps::Pulsate(*this, kPulses[rows.row]); return true;
+    case kShuttleTable: TimedSteps::RunShuttle(*this, kShuttles[rows.row]); return true;
+    default: break;
+  }
+  if (pattern == 900) {
     TimedSteps::HalfSpeedWhile(*this, elapsed);
   } else if (pattern == 910 || pattern == 935) {
     TimedSteps::Scheduled(*this, elapsed);

@@ -15,22 +15,35 @@ class FilledCells {
   // when there is none before it.
   int Next(int row, int from, int stop) const {
     if (row < 0 || row >= rows) return stop;
-    if (from < 0) from = 0;
-    const std::uint64_t* line = words.data() + static_cast<std::size_t>(row) * wordsPerRow;
-    for (int w = from / kBits; w < wordsPerRow && w * kBits < stop; ++w) {
-      std::uint64_t bits = line[w];
-      if (w == from / kBits) bits &= ~std::uint64_t{0} << (from % kBits);
-      if (bits == 0) continue;
-      const int col = w * kBits + std::countr_zero(bits);
-      return col < stop ? col : stop;
-    }
-    return stop;
+    return FirstBit(words.data() + static_cast<std::size_t>(row) * wordsPerRow, wordsPerRow, from, stop);
+  }
+  // The first row from `from` (at least 0) on with a filled cell, or `stop`
+  // when there is none before it.
+  int NextRow(int from, int stop) const {
+    return FirstBit(filledRows.data(), static_cast<int>(filledRows.size()), from, stop);
   }
 
  private:
   static constexpr int kBits = 64;
+
+  // The index of the first set bit in [from, stop) of `count` words, or `stop`.
+  static int FirstBit(const std::uint64_t* bits, int count, int from, int stop) {
+    if (from < 0) from = 0;
+    for (int w = from / kBits; w < count && w * kBits < stop; ++w) {
+      std::uint64_t word = bits[w];
+      if (w == from / kBits) word &= ~std::uint64_t{0} << (from % kBits);
+      if (word == 0) continue;
+      const int index = w * kBits + std::countr_zero(word);
+      return index < stop ? index : stop;
+    }
+    return stop;
+  }
+  static void SetBit(std::uint64_t* bits, int index, bool on);
+
   int rows = 0;
   int cols = 0;
   int wordsPerRow = 0;
-  std::vector<std::uint64_t> words;
+  std::vector<std::uint64_t> words;       // rows x wordsPerRow, a bit per cell
+  std::vector<int> rowCounts;             // filled cells of each row
+  std::vector<std::uint64_t> filledRows;  // a bit per row that has any
 };

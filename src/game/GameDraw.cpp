@@ -158,7 +158,7 @@ int Game::DrawBlocks() {
     end = c + half + 1 < cols ? c + half + 1 : cols;  // the drawing takes one column more
   }
   const int gridRows = GridRows();
-  for (int i = 0; i < gridRows; ++i) {
+  for (int i = filledCells.NextRow(0, gridRows); i < gridRows; i = filledCells.NextRow(i + 1, gridRows)) {
     Block* const* line = blocks[i].data();
     const int stop = RowEnd(i, end);
     for (int j = filledCells.Next(i, first, stop); j < stop; j = filledCells.Next(i, j + 1, stop))

@@ -105,7 +105,7 @@ int Game::RemoveTimedBlocks() {
 int Game::ScanBlocks(int first, int end) {
   const int pushable = Rules().pushableKind;
   const int gridRows = GridRows();
-  for (int i = 0; i < gridRows; ++i) {
+  for (int i = filledCells.NextRow(0, gridRows); i < gridRows; i = filledCells.NextRow(i + 1, gridRows)) {
     Block* const* line = blocks[i].data();
     const int* marks = movedMark[i].data();
     const int stop = RowEnd(i, end);
@@ -315,7 +315,7 @@ int Game::ApplyScroll() {
 
 int Game::SetBlockScroll(int first, int end, float sx, float sy) {
   const int gridRows = GridRows();
-  for (int i = 0; i < gridRows; ++i) {
+  for (int i = filledCells.NextRow(0, gridRows); i < gridRows; i = filledCells.NextRow(i + 1, gridRows)) {
     Block* const* line = blocks[i].data();
     int* marks = movedMark[i].data();
     const int stop = RowEnd(i, end);

@@ -44,12 +44,27 @@ TEST(FilledCells, WalksTheFilledColumnsOfAWindowAcrossWordEdges) {
   }
 }
 
+TEST(FilledCells, WalksTheRowsThatHoldAFilledCell) {
+  FilledCells cells;
+  cells.Reset(130, 3);
+  for (int row : {2, 63, 64, 129}) cells.Mark(row, 1, true);
+  cells.Mark(2, 2, true);
+  cells.Mark(2, 1, false);   // the row keeps one cell
+  cells.Mark(63, 1, false);  // the row is empty again
+  cells.Mark(63, 1, false);
+  std::vector<int> found;
+  for (int r = cells.NextRow(0, 130); r < 130; r = cells.NextRow(r + 1, 130)) found.push_back(r);
+  EXPECT_EQ(found, (std::vector<int>{2, 64, 129}));
+  EXPECT_EQ(cells.NextRow(65, 129), 129);  // none before the stop
+}
+
 TEST(FilledCells, ResetEmptiesEveryCell) {
   FilledCells cells;
   cells.Reset(2, 40);
   cells.Mark(0, 39, true);
   cells.Reset(2, 40);
   EXPECT_EQ(cells.Next(0, 0, 40), 40);
+  EXPECT_EQ(cells.NextRow(0, 2), 2);
 }
 
 }  // namespace
