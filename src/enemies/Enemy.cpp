@@ -140,7 +140,12 @@ PatternFamily Enemy::Family() {
 }
 
 bool Enemy::OutsideField() const {
-  return x < 40 || x > kCell * (cols + 2) || y < 80 || y > kCell * rows + 100;
+  return x < 40 || x > fieldRight || y < 80 || y > fieldBottom;
+}
+
+void Enemy::NoteFieldEdges() {
+  fieldRight = static_cast<float>(kCell * (cols + 2));
+  fieldBottom = static_cast<float>(kCell * rows + 100);
 }
 
 void Enemy::ReturnToStart() {
@@ -187,12 +192,16 @@ bool Enemy::Touches(Block* block) const {
 
 // Scans the 3 x 3 cells around the probe, row by row; a touch ends the scan, and
 // so does a row scanned while the hit flag is already up.
-bool Enemy::ScanForBlock(float probeX, float probeY) {
+inline bool Enemy::ScanForBlock(float probeX, float probeY) {
   const int row = TruncOrFar(probeY - kFieldTop) / kCell;
   const int col = TruncOrFar(probeX - kFieldLeft) / kCell;
   // Most balls are far from every block: then the scan finds nothing.
   if (grid == nullptr) return hit == 1;
   if (grid->Rows() == rows && grid->Cols() == cols && grid->NoneAround(row, col)) return hit == 1;
+  return ScanCells(row, col);
+}
+
+bool Enemy::ScanCells(int row, int col) {
   for (int r = row - 1; r <= row + 1; ++r) {
     if (r >= 0 && r < rows) {
       const std::size_t line = static_cast<std::size_t>(r) * cols;
@@ -383,11 +392,13 @@ void Enemy::SetDimmed(int d) { dimmed = d; }
 
 int Enemy::SetRows(int r) {
   rows = r;
+  NoteFieldEdges();
   return 0;
 }
 
 int Enemy::SetCols(int c) {
   cols = c;
+  NoteFieldEdges();
   return 0;
 }
 

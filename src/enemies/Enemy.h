@@ -8,6 +8,7 @@
 #include "enemies/PatternCatalogue.h"
 #include "objects/BlockGrid.h"
 #include "objects/Object.h"
+#include "stage/Geometry.h"
 
 class Block;
 class Player;
@@ -116,6 +117,8 @@ class Enemy : public Object {
   void ReboundVertically(float centreY);
   void ReboundByNearerLine(float leftX, float rightX, float topY, float bottomY);
   bool ScanForBlock(float probeX, float probeY);
+  bool ScanCells(int row, int col);  // the 3 x 3 scan itself, once a block may be near
+  void NoteFieldEdges();
   bool Touches(Block* block) const;
   void DrawSmokeTrail();
   void LaySmokePuffsOnStart();
@@ -156,6 +159,9 @@ class Enemy : public Object {
   float driftY = 0.0f;
   int rows = 20;
   int cols = 30;
+  // Where a ball leaves the field (and goes back to its start), from rows and cols.
+  float fieldRight = static_cast<float>(geo::kCell * (cols + 2));
+  float fieldBottom = static_cast<float>(geo::kCell * rows + 100);
   float blackHoleX[20] = {};
   float blackHoleY[20] = {};
   float whiteHoleX[10] = {};

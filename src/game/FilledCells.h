@@ -29,14 +29,16 @@ class FilledCells {
   // The index of the first set bit in [from, stop) of `count` words, or `stop`.
   static int FirstBit(const std::uint64_t* bits, int count, int from, int stop) {
     if (from < 0) from = 0;
-    for (int w = from / kBits; w < count && w * kBits < stop; ++w) {
-      std::uint64_t word = bits[w];
-      if (w == from / kBits) word &= ~std::uint64_t{0} << (from % kBits);
-      if (word == 0) continue;
-      const int index = w * kBits + std::countr_zero(word);
-      return index < stop ? index : stop;
+    const int endWord = (stop + kBits - 1) / kBits < count ? (stop + kBits - 1) / kBits : count;
+    int w = from / kBits;
+    if (from >= stop || w >= endWord) return stop;
+    std::uint64_t word = bits[w] & (~std::uint64_t{0} << (from % kBits));
+    while (word == 0) {
+      if (++w >= endWord) return stop;
+      word = bits[w];
     }
-    return stop;
+    const int index = w * kBits + std::countr_zero(word);
+    return index < stop ? index : stop;
   }
   static void SetBit(std::uint64_t* bits, int index, bool on);
 

@@ -143,8 +143,10 @@ int Game::DrawHud() {
 }
 
 int Game::DrawEnemies() {
-  for (Enemy* enemy : enemies)
+  for (int j = 0; j < enemyCount; ++j) {
+    Enemy* enemy = enemies[j];
     if (enemy && (enemy->IsVisible() == 1 || enemy->IsDimmed() == 1)) enemy->Draw();
+  }
   return 0;
 }
 

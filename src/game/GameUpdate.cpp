@@ -141,7 +141,9 @@ int Game::UpdateEnemies() {
   // The enemies only read the UFO, so its scroll holds for the whole loop.
   const float sx = player->GetScrollX();
   const float sy = player->GetScrollY();
-  for (Enemy* enemy : enemies) {
+  // Only the first enemyCount slots are ever filled.
+  for (int j = 0; j < enemyCount; ++j) {
+    Enemy* enemy = enemies[j];
     if (enemy == nullptr) continue;
     if (!frozen) enemy->Update(static_cast<int>(startTime), static_cast<int>(now));
     enemy->SetScroll(sx, sy);

@@ -158,7 +158,8 @@ int Player::Move() {
 
 // Circles around the corner plus radius of both objects; some kinds never hurt.
 int Player::HitEnemies() {
-  for (Enemy* e : enemies) {
+  for (int i = 0; i < enemySlots; ++i) {
+    const Enemy* e = enemies[i];
     if (e == nullptr || e->PlainVisible() != 1 || !ufo_rules::Harms(e->PlainKind())) continue;
     if (ufo_rules::HitsBall(x, y, e->PlainX(), e->PlainY(), e->PlainRadius())) {
       hit = 1;
@@ -230,7 +231,9 @@ int Player::SetKey(Key* k) {
 }
 
 int Player::SetEnemy(Enemy* e, int i) {
-  if (i >= 0 && i < kEnemyCount) enemies[i] = e;
+  if (i < 0 || i >= kEnemyCount) return 0;
+  enemies[i] = e;
+  if (e != nullptr && i >= enemySlots) enemySlots = i + 1;
   return 0;
 }
 

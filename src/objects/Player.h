@@ -81,6 +81,7 @@ class Player : public Object {
   int effectImage = -1;
   Key* key = nullptr;
   Enemy* enemies[kEnemyCount] = {};
+  int enemySlots = 0;  // the slots from here on have never held an enemy
   std::vector<std::vector<Block*>> blocks;
 
  private:
