@@ -195,6 +195,7 @@ int DxLib_End() {
     m.sdlStarted = false;
   }
   m.initialized = false;
+  m.frameShown = false;
   return 0;
 }
 
@@ -253,6 +254,7 @@ int ScreenFlip() {
     return 0;
   }
   m.screen.Present();
+  m.frameShown = true;
   if (GetPlatformMode() == PlatformMode::Watch && m.sdlStarted) PaceWatchedFrame(m);
   return 0;
 }

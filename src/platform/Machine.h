@@ -55,6 +55,7 @@ struct Machine {
   bool audioOpen = false;
   bool focusLost = false;  // the game waits after this frame is shown
   bool offscreenWanted = false;
+  bool frameShown = false;  // a frame has been shown since the library started
   bool recording = true;
   int virtualClock = 0;
   std::uint32_t suspendedMs = 0;

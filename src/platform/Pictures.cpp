@@ -9,6 +9,7 @@
 
 #include "platform/FilePath.h"
 #include "platform/ImageSize.h"
+#include "platform/TextureUpload.h"
 
 namespace platform {
 
@@ -168,12 +169,15 @@ const PictureSource* Pictures::SourceOf(int handle) const {
 SDL_Texture* Pictures::Texture(int handle, SDL_Renderer* renderer) {
   const Picture* picture = Find(handle);
   if (picture == nullptr || renderer == nullptr) return nullptr;
-  PictureSource& source = *sources.Find(picture->source);
+  return SourceTexture(*sources.Find(picture->source), renderer);
+}
+
+SDL_Texture* Pictures::SourceTexture(PictureSource& source, SDL_Renderer* renderer) {
   if (source.texture != nullptr && source.textureOwner == renderer) return source.texture;
   DestroyTextures(source);
   if (!Decode(source)) return nullptr;
   source.opaque = IsOpaque(source.surface);
-  source.texture = SDL_CreateTextureFromSurface(renderer, source.surface);
+  source.texture = UploadTexture(renderer, source.surface, !source.opaque);
   source.textureOwner = renderer;
   // The pixels live on in the texture; a new renderer decodes the file again.
   SDL_FreeSurface(source.surface);
@@ -187,12 +191,17 @@ SDL_Texture* Pictures::MirroredTexture(int handle, SDL_Renderer* renderer) {
   if (source.mirrored != nullptr) return source.mirrored;
   if (!Decode(source)) return nullptr;
   if (SDL_Surface* mirrored = Mirror(source.surface)) {
-    source.mirrored = SDL_CreateTextureFromSurface(renderer, mirrored);
+    source.mirrored = UploadTexture(renderer, mirrored, !source.opaque);
     SDL_FreeSurface(mirrored);
   }
   SDL_FreeSurface(source.surface);
   source.surface = nullptr;
   return source.mirrored;
+}
+
+void Pictures::UploadWaiting(SDL_Renderer* renderer) {
+  if (renderer == nullptr) return;
+  sources.ForEach([this, renderer](int, PictureSource& source) { SourceTexture(source, renderer); });
 }
 
 void Pictures::DropTextures() {

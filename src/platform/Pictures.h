@@ -50,6 +50,8 @@ class Pictures {
   // The same, mirrored left-right (the picture's rectangle mirrors with it),
   // for renderers that mirror slowly while drawing.
   SDL_Texture* MirroredTexture(int handle, SDL_Renderer* renderer);
+  // Gives every picture still without a texture on `renderer` its texture.
+  void UploadWaiting(SDL_Renderer* renderer);
 
   void DropTextures();
   void Clear();
@@ -62,6 +64,7 @@ class Pictures {
   int AddPicture(int source, SDL_Rect rect, int cell);
   void Release(int source);
   static void DestroyTextures(PictureSource& source);
+  SDL_Texture* SourceTexture(PictureSource& source, SDL_Renderer* renderer);
 
   SlotTable<PictureSource> sources;
   SlotTable<Picture> pictures;

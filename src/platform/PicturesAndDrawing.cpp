@@ -14,8 +14,12 @@ namespace {
 constexpr double kRadiansToDegrees = 180.0 / 3.14159265358979323846;
 
 // Pixels are decoded at load time only when a real window shows them; tools
-// that draw offscreen decode on first use.
-bool DecodeAtLoad() { return !platform::IsDeterministic(); }
+// that draw offscreen decode on first use. Nor are the pictures loaded before
+// the first frame decoded then: the title comes up at once, and they wait for
+// their first draw or for the next screen's loading, whichever comes first.
+bool DecodeAtLoad() {
+  return !platform::IsDeterministic() && TheMachine().frameShown;
+}
 
 void Draw(int handle, SDL_FRect target, double degrees, bool mirror, int transparent) {
   Machine& m = TheMachine();
@@ -39,10 +43,12 @@ void Draw(int handle, SDL_FRect target, double degrees, bool mirror, int transpa
 }
 
 // In a real window the pictures go to the graphics card at load time, so the
-// first frame that shows them does not stall.
+// first frame that shows them does not stall; those that waited go first.
 void Upload(int handle) {
   Machine& m = TheMachine();
-  if (DecodeAtLoad() && m.screen.IsOpen()) m.pictures.Texture(handle, m.screen.TextureOwner());
+  if (!DecodeAtLoad() || !m.screen.IsOpen()) return;
+  m.pictures.UploadWaiting(m.screen.TextureOwner());
+  m.pictures.Texture(handle, m.screen.TextureOwner());
 }
 
 SDL_FRect PictureAt(int handle, int x, int y) {
