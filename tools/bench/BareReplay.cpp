@@ -24,15 +24,20 @@ BareReplay::~BareReplay() {
   }
   if (renderer != nullptr) SDL_DestroyRenderer(renderer);
   if (window != nullptr) SDL_DestroyWindow(window);
-  SDL_Quit();
+  if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool BareReplay::Open(int width, int height) {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-  window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
+bool BareReplay::Open(int width, int height, BareWindow kind) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  videoStarted = true;
+  const Uint32 flags = kind == BareWindow::LikeTheGame ? SDL_WINDOW_RESIZABLE : 0;
+  window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (window == nullptr) return false;
   renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer != nullptr && kind == BareWindow::LikeTheGame) {
+    SDL_RenderSetLogicalSize(renderer, width, height);
+  }
   return renderer != nullptr;
 }
 

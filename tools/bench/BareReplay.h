@@ -13,6 +13,10 @@
 
 #include "platform/Deterministic.h"
 
+// The bare window: plain, or set up as the game sets up its own (resizable,
+// with the screen's size as the renderer's logical size).
+enum class BareWindow { Plain, LikeTheGame };
+
 class BareReplay {
  public:
   // `dataDir` stands for the "data" folder that the recorded paths start with.
@@ -21,8 +25,9 @@ class BareReplay {
   BareReplay(const BareReplay&) = delete;
   BareReplay& operator=(const BareReplay&) = delete;
 
-  // Opens the window with the renderer that SDL_RENDER_DRIVER asks for.
-  bool Open(int width, int height);
+  // Opens the window with the renderer that SDL_RENDER_DRIVER asks for; the
+  // game's own window may be open beside it.
+  bool Open(int width, int height, BareWindow kind);
   // Decodes and uploads every picture the calls draw, ahead of the timing.
   void Prepare(const std::vector<det::Call>& calls);
   // Clears, draws and presents one recorded frame.
@@ -34,6 +39,7 @@ class BareReplay {
   void DrawBox(const det::Call& call);
 
   std::string dataDir;
+  bool videoStarted = false;
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::map<std::string, SDL_Texture*> textures;

@@ -1,11 +1,15 @@
 // lumivane-render-bench [--data DIR] [--replays DIR] [--renderer software|opengl]
-//                       [--frames N] [--limit N] [--memory | --pacing]
+//                       [--frames N] [--limit N] [--bare-window plain|game]
+//                       [--memory | --pacing]
 // The real frame (update, draw and present through the SDL2 platform, unpaced)
 // of four scenes, side by side with a bare-SDL replay of exactly the drawing
-// calls that the game made in those frames. Each run goes three times: in the
-// deterministic mode to record the calls, in the real SDL2 mode with the same
-// virtual clock and input (timed, and checked against the record's checksums),
-// and as the bare replay (timed). Prints one row per scene; times in ms.
+// calls that the game made in those frames. Each run goes twice: in the
+// deterministic mode to record the calls, then in the real SDL2 mode with the
+// same virtual clock and input (timed, and checked against the record's
+// checksums), side by side with the bare replay of the chosen frames' calls in
+// a second window (timed; the two take turns every few frames). Prints one row
+// per scene; times in ms. --bare-window game gives the bare window the game's
+// set-up (resizable, with a logical size) instead of a plain one.
 // --memory runs only the real mode and prints the peak resident memory.
 // --pacing runs the title and stage 1 paced, on the real clock, for 10 s each
 // and prints the lengths of the pacer's 60-frame groups and the frame interval.
@@ -16,7 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,6 +48,7 @@ struct Options {
   int limit = 0;     // frames per run at most; 0: as far as the scenes need
   bool memory = false;
   bool pacing = false;
+  BareWindow bareWindow = BareWindow::Plain;
 };
 
 // One measured scene: which run, which frames of it (by label), and the results.
@@ -152,15 +157,42 @@ bool RecordRun(const Options& options, const RunPlan& plan, int run, std::vector
   return true;
 }
 
-// The real pass: the time of every frame; false when it departs from the record.
+using FrameRef = std::pair<Scene*, std::size_t>;  // a scene and the index of a frame in it
+
+void TimeBareFrames(BareReplay& bare, std::vector<FrameRef>& frames) {
+  for (const auto& [scene, index] : frames) {
+    const auto began = std::chrono::steady_clock::now();
+    bare.DrawFrame(scene->calls[index]);
+    scene->bareMs.push_back(Milliseconds(std::chrono::steady_clock::now() - began));
+    scene->sprites.push_back(SpriteCount(scene->calls[index]));
+  }
+  frames.clear();
+}
+
+// The real pass, side by side with the bare replay: the chosen frames are timed
+// in the game, and after every few of them the same frames in bare SDL, so
+// both meet the same load from the rest of the machine (and two windows do
+// not swap their renderers every frame). False when the run departs from the record.
 bool TimeRun(const Options& options, const RunPlan& plan, int run, std::vector<Scene>& scenes,
              const std::vector<std::uint32_t>& digests) {
+  constexpr std::size_t kTurn = 8;  // frames per turn of each side
   ProgramRun program(plan, options.dataDir, PlatformMode::SdlScripted);
   if (!program.Ok()) return false;
-  std::vector<std::set<int>> wanted(scenes.size());
-  for (std::size_t i = 0; i < scenes.size(); ++i) {
-    if (scenes[i].run == run) wanted[i].insert(scenes[i].frames.begin(), scenes[i].frames.end());
+  BareReplay bare(options.dataDir);  // after the game, so it closes first
+  if (!bare.Open(kWidth, kHeight, options.bareWindow)) {
+    std::fprintf(stderr, "bare SDL: %s\n", SDL_GetError());
+    return false;
   }
+  std::map<int, FrameRef> wanted;
+  for (Scene& scene : scenes) {
+    if (scene.run != run) continue;
+    for (std::size_t i = 0; i < scene.frames.size(); ++i) {
+      wanted[scene.frames[i]] = {&scene, i};
+      bare.Prepare(scene.calls[i]);
+    }
+    if (!scene.calls.empty()) bare.DrawFrame(scene.calls.front());  // warms the renderer up, untimed
+  }
+  std::vector<FrameRef> turn;
   bool exact = true;
   for (;;) {
     const auto began = std::chrono::steady_clock::now();
@@ -168,31 +200,18 @@ bool TimeRun(const Options& options, const RunPlan& plan, int run, std::vector<S
     const double ms = Milliseconds(std::chrono::steady_clock::now() - began);
     if (!running) break;
     const int frame = program.Frame();
-    for (std::size_t i = 0; i < scenes.size(); ++i) {
-      if (wanted[i].count(frame) != 0) scenes[i].gameMs.push_back(ms);
+    if (const auto found = wanted.find(frame); found != wanted.end()) {
+      found->second.first->gameMs.push_back(ms);
+      turn.push_back(found->second);
+      if (turn.size() == kTurn) TimeBareFrames(bare, turn);
     }
     if (frame % kDigestInterval == 0) {
       const std::size_t index = static_cast<std::size_t>(frame / kDigestInterval) - 1;
       exact = exact && index < digests.size() && digests[index] == DigestState(program.App());
     }
   }
+  TimeBareFrames(bare, turn);
   return exact;
-}
-
-void TimeBare(const Options& options, Scene& scene) {
-  BareReplay bare(options.dataDir);
-  if (!bare.Open(kWidth, kHeight)) {
-    std::fprintf(stderr, "bare SDL: %s\n", SDL_GetError());
-    return;
-  }
-  for (const auto& calls : scene.calls) bare.Prepare(calls);
-  if (!scene.calls.empty()) bare.DrawFrame(scene.calls.front());  // warms the renderer up, untimed
-  for (const auto& calls : scene.calls) {
-    const auto began = std::chrono::steady_clock::now();
-    bare.DrawFrame(calls);
-    scene.bareMs.push_back(Milliseconds(std::chrono::steady_clock::now() - began));
-    scene.sprites.push_back(SpriteCount(calls));
-  }
 }
 
 void PrintTable(const Options& options, const std::vector<Scene>& scenes,
@@ -276,6 +295,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       options.frames = std::atoi(argv[++i]);
     } else if (flag == "--limit" && hasValue) {
       options.limit = std::atoi(argv[++i]);
+    } else if (flag == "--bare-window" && hasValue) {
+      const std::string kind = argv[++i];
+      if (kind != "plain" && kind != "game") return false;
+      options.bareWindow = kind == "game" ? BareWindow::LikeTheGame : BareWindow::Plain;
     } else if (flag == "--memory") {
       options.memory = true;
     } else if (flag == "--pacing") {
@@ -303,7 +326,7 @@ int main(int argc, char** argv) {
   if (!ParseOptions(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: lumivane-render-bench [--data DIR] [--replays DIR] "
-                 "[--renderer software|opengl] [--frames N] [--limit N] [--memory | --pacing]\n");
+                 "[--renderer software|opengl] [--frames N] [--limit N] [--bare-window plain|game] [--memory | --pacing]\n");
     return 2;
   }
   ChooseDrivers(options);
@@ -323,7 +346,6 @@ int main(int argc, char** argv) {
     }
     exact[run] = TimeRun(options, plans[run], index, scenes, digests);
   }
-  for (Scene& scene : scenes) TimeBare(options, scene);
   PrintTable(options, scenes, exact);
   return 0;
 }
