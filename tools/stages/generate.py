@@ -9,6 +9,7 @@ corridor, walked by a simulated UFO, becomes the stage's replay.
 """
 import argparse
 import collections
+import heapq
 import math
 import os
 import random
@@ -135,6 +136,11 @@ class Stage:
         self.route_override = None
         self.timed = []             # blinkers on the way itself, passed by timing
         self.crossings = []         # blocks shuttling across the way, passed by timing
+        self._way = None            # cells near the shortest line a player flies, balls unseen
+        self.way_quota = way_quota(no)       # balls allowed to sweep across that line
+        self.way_keep = WAY_KEEP.get(no, 1)  # cells kept clear on each side of that line
+        self.way_centres = {}                # centre -> balls there that cross it
+        self.way_ring = WAY_RING.get(no, 2)  # at most this many balls of one ring cross it
 
     # ---- grid
     def inside(self, r, c):
@@ -142,6 +148,7 @@ class Stage:
 
     def block(self, r, c, kind=0, speed=0.0, legs=None):
         self._routes = None
+        self._way = None
         if self.inside(r, c):
             self.blocks[(r, c)] = [kind, speed, list(legs or [0] * 10)]
 
@@ -181,6 +188,93 @@ class Stage:
 
     def forget_routes(self):
         self._routes = None
+        self._way = None
+
+    def player_way(self):
+        """The cells a player flies through who heads for the goal by the shortest way and sees no
+        balls: down the octile path lengths from every start, along the long axis first (a straight
+        step gains a hair more than a diagonal one), widened by `way_keep` cells on each side."""
+        if self._way is not None:
+            return self._way
+        dist, warp_of = self.path_lengths()
+        way = set()
+        for sc, sr in self.start_choices or [self.home()]:
+            cur = (sr, sc)
+            for _ in range(4 * self.rows * self.cols):
+                way |= near([cur], self.way_keep)
+                d = dist.get(cur)
+                if d is None or d == 0:
+                    break
+                if cur in warp_of and dist.get(warp_of[cur], 1e18) + 4 <= d:
+                    cur = warp_of[cur]
+                    continue
+                best = None
+                for n, length in self.steps_from(*cur):
+                    gain = (d - dist.get(n, 1e18)) / (1.43 if length > 1 else 1.0)
+                    if gain > 0 and (best is None or gain > best[0] + 1e-9):
+                        best = (gain, n)
+                if best is None:
+                    break
+                cur = best[1]
+        self._way = way
+        return way
+
+    def free_for_way(self, r, c):
+        return self.inside(r, c) and not self.blocked(r, c) and (r, c) not in self.extra_blocked
+
+    def steps_from(self, r, c):
+        for dr in (0, -1, 1):
+            for dc in (0, -1, 1):
+                if (dr or dc) and self.free_for_way(r + dr, c + dc) and (
+                        not (dr and dc) or (self.free_for_way(r + dr, c) and self.free_for_way(r, c + dc))):
+                    yield (r + dr, c + dc), (1.4142 if dr and dc else 1.0)
+
+    def path_lengths(self):
+        """Octile path lengths in cells to the nearest goal; a warp costs its freeze (4 cells)."""
+        warp_of = {}
+        ends = collections.defaultdict(list)
+        for c, r, l in self.goals:
+            if l:
+                ends[l].append((r, c))
+        for cells in ends.values():
+            if len(cells) >= 2:
+                warp_of[cells[0]], warp_of[cells[1]] = cells[1], cells[0]
+        dist = {(r, c): 0.0 for c, r, l in self.goals if l == 0}
+        seeds = list(dist)
+        for _ in range(4):
+            heap = [(dist[cell], cell) for cell in seeds]
+            heapq.heapify(heap)
+            while heap:
+                d, cur = heapq.heappop(heap)
+                if d > dist.get(cur, 1e18):
+                    continue
+                for n, cost in self.steps_from(*cur):
+                    if d + cost < dist.get(n, 1e18):
+                        dist[n] = d + cost
+                        heapq.heappush(heap, (d + cost, n))
+            seeds = []
+            for a, b in warp_of.items():
+                if b in dist and dist[b] + 4 < dist.get(a, 1e18):
+                    dist[a] = dist[b] + 4
+                    seeds.append(a)
+            if not seeds:
+                break
+        return dist, warp_of
+
+    def start_room(self):
+        """Cells round the starts where no ball crosses the way: room to see the first ones coming."""
+        return near([(r, c) for c, r in self.start_choices or [self.home()]], 3)
+
+    def crosses_way(self, boxes, m):
+        return self.crosses_cells(boxes, m, self.player_way())
+
+    def crosses_cells(self, boxes, m, way):
+        for x0, y0, x1, y1 in boxes:
+            for r in range(int((y0 - m - ORIGIN_Y) // CELL), int((y1 + m - ORIGIN_Y) // CELL) + 1):
+                for c in range(int((x0 - m - ORIGIN_X) // CELL), int((x1 + m - ORIGIN_X) // CELL) + 1):
+                    if (r, c) in way:
+                        return True
+        return False
 
     def blocked(self, r, c):
         return (r, c) in self.blocks and (r, c) not in self.open_cells
@@ -268,10 +362,13 @@ class Stage:
                 boxes = fwd + back
             return boxes, True
         elif p in (600, 1100, 1105):
-            # falls until a block turns it back (600 rises then until the field sends it home;
-            # the shake-and-drops keep pressing on the block), or until the field's bottom
+            # falls until a block turns it back (600 rises then until the field sends it home), or
+            # until the field's bottom. A shake-and-drop keeps speeding up while it presses on a block
+            # and in the end drops through it, so it gets a clear fall to the floor of the field.
             half = h + 21 if p == 600 else h + 6
             boxes, hit = self.run(cx, cy, 0, 1 if sp > 0 or p != 600 else -1, half, h + 1, True)
+            if hit and p != 600:
+                return None, False
             if hit and p == 600:
                 back, _ = self.run(cx, cy, 0, -1 if sp > 0 else 1, half, h + 1, True)
                 boxes += back
@@ -420,6 +517,12 @@ class Stage:
         if pattern not in EDGE_RUNNERS and not all(self.in_field(b) for b in boxes):
             return False  # its picture would cross the play frame into the margins
         m = self.margin if margin is None else margin
+        # a ball held in a walled box (its rebounds follow the box's walls) never meets the way
+        across = check and box is None and self.way_quota is not None and self.crosses_way(boxes, m)
+        ring = self.way_centres.get((cx, cy), 0)  # a ring's balls cross the way as one
+        if across and ((self.way_quota <= 0 and not ring) or ring >= self.way_ring
+                       or self.crosses_cells(boxes, m, self.start_room())):
+            return False  # the straight way is full, or this would cross it beside the start
         marked = []
         for b in boxes:
             marked.extend(self.cells_hit(b, m))
@@ -440,6 +543,9 @@ class Stage:
                 self.unsafe[cell] += 1
         self.enemies.append(e)
         self.envelopes.append(boxes)
+        if across:
+            self.way_quota -= 0 if ring else 1
+            self.way_centres[(cx, cy)] = ring + 1
         return True
 
     def scatter(self, patterns, count, speeds=(0.6, 1.6), step=3):
@@ -1277,36 +1383,73 @@ def holes_stage(no, pool, count):
     return s
 
 
+FINALE_SECTION = 60       # columns per section of the finale
+FINALE_FIRST = 4          # column where the first section begins
+
+
+def finale_door(s, c0, k):
+    """A full-height wall with one door; balls turn in the rooms before and after it."""
+    door = 6 + (k * 11) % 26
+    for r in range(s.rows):
+        if not door <= r < door + 5:
+            s.block(r, c0 + 30, WALL_KINDS[k % len(WALL_KINDS)])
+    return [(r, c) for r in range(3, 38, 6) for c in range(c0 + 4, c0 + 58, 7) if c != c0 + 30]
+
+
+def finale_pillars(s, c0, k):
+    """A hall of square pillars; balls weave between them."""
+    for r in range(4, 36, 8):
+        for c in range(c0 + 6, c0 + 56, 10):
+            s.wall(r, c, r + 1, c + 1, WALL_KINDS[(k + r) % len(WALL_KINDS)])
+    return [(r, c) for r in range(8, 36, 8) for c in range(c0 + 3, c0 + 58, 5)]
+
+
+def finale_lanes(s, c0, k):
+    """Three lanes split by two long walls; pushers and bouncers run between the walls."""
+    for row in (13, 26):
+        s.wall(row, c0 + 6, row, c0 + 54, WALL_KINDS[k % len(WALL_KINDS)])
+        s.wall(row - 3, c0 + 6, row + 3, c0 + 6, WALL_KINDS[k % len(WALL_KINDS)])
+    return [(r, c) for r in (4, 9, 17, 22, 30, 35) for c in range(c0 + 9, c0 + 54, 6)]
+
+
+def finale_shuttles(s, c0, k):
+    """Blocks shuttle up and down across the whole width; balls keep to the rows between them."""
+    for i, c in enumerate(range(c0 + 8, c0 + 56, 12)):
+        s.mover(4 + (i * 9 + k * 5) % 28, c, 5, 1.5, [0, 90, 0, -90])
+    return [(r, c) for r in range(3, 38, 5) for c in range(c0 + 4, c0 + 58, 12)]
+
+
+FINALE_MOTIFS = (finale_door, finale_pillars, finale_lanes, finale_shuttles)
+FINALE_TIMED = [730, 731, 732, 735, 900, 910, 935]
+
+
 def finale(no):
+    """The finale: fifteen sections of the way's motifs, one after another (a door, a pillar hall,
+    three lanes, a belt of shuttles), each with its balls on designed spots, clock-timed balls
+    among them, one big ball (kind 15) and one kind-20 ball per section."""
     s = Stage(no)
     s.margin = 3
-    rng = s.rng
     s.start(1, 20)
     s.goal(928, 20)
-    random_walls(s, 260, near([(20, 1), (20, 928)], 2))
-    for k in range(12):
-        c = 40 + k * 70
-        s.mover(rng.randint(2, 35), c, 5, 1.5, [0, 90, 0, -90])
+    sections = []
+    for k in range(15):
+        c0 = FINALE_FIRST + FINALE_SECTION * k
+        sections.append((c0, FINALE_MOTIFS[k % len(FINALE_MOTIFS)](s, c0, k)))
     s.forget_routes()
-    timed = [730, 731, 732, 735, 900, 910, 935]
-    placed = 0
-    for k in range(420):
-        p = timed[k % len(timed)] if k % 3 == 0 else rng.choice(INTRO[:150])
-        region = (0, max(0, k * 2 - 6), 39, min(929, k * 2 + 20))
-        if s.try_place(p, (0.6, 1.6), region=region):
-            placed += 1
-    for k in range(25):
-        for _ in range(30):
-            c = rng.randint(20, 910)
-            r = rng.randint(2, 37)
-            if s.add(rng.choice((100, 110, 115, 310, 580)), cell_x(c) + 15, cell_y(r) + 15, 0.6, scale=2.5, kind=15):
+    pool = [p for p in INTRO[:150] if p not in WAVES]
+    for k, (c0, spots) in enumerate(sections):
+        mid = (cell_x(c0 + 30) + 15, cell_y(20) + 15)
+        for dr in (0, -10, 10, -16, 16):
+            if s.add((100, 110, 115, 310, 580)[k % 5], mid[0] + 45, mid[1] + 30 * dr, 0.6, scale=2.5, kind=15):
                 break
-        for _ in range(30):
-            c = rng.randint(20, 910)
-            r = rng.randint(2, 37)
-            if s.add(rng.choice((2, 1, 200, 950, 700)), cell_x(c) + 15, cell_y(r) + 15, 1.0, kind=20,
+        for dr in (-12, 12, -6, 6, 0):
+            if s.add((2, 1, 200, 950, 700)[k % 5], mid[0] - 255, mid[1] + 30 * dr, 1.0, kind=20,
                      legs=[60, 0, 0, 60, -60, 0, 0, -60, 0, 0]):
                 break
+        order = sorted(spots, key=lambda rc: ((rc[0] * 7 + rc[1] * 3 + k) % 11, rc))
+        centres = [(cell_x(c) + 15, cell_y(r) + 15) for r, c in order]
+        share = pool[(k * 10) % len(pool):] + pool[:(k * 10) % len(pool)]
+        s.place(FINALE_TIMED + share, centres, 19, fresh=FINALE_TIMED)
     return s
 
 
@@ -1334,10 +1477,30 @@ def enemy_count(no):
     return 60 + 8 * (no - 41)
 
 
-def build_all(last=50):
-    pending = [p for p in INTRO]
-    used = []
-    stages = {0: test_stage()}
+# Per stage: how many balls may sweep across the player's straight way, and how wide that way
+# is kept (cells on each side). These are the stages' difficulty, set from the measured clear rates.
+WAY_QUOTA = {}
+WAY_KEEP = {}
+# stages whose idea is a giant ring that the way must cross: the whole ring may cross it
+WAY_RING = {no: 8 for no in (31, 33, 35, 37, 38, 40, 43, 44, 45, 47, 48)}
+
+
+
+def way_quota(no):
+    return WAY_QUOTA.get(no, 0 if no <= 5 else round((no - 5) * 0.25))
+
+
+# Patterns a stage takes on top of its share of the introduction order, where the planned stage
+# had no room for them.
+EXTRA_NEW = {16: [144], 21: [500, 510], 41: [550, 551, 552], 30: [1215], 31: [560], 35: list(range(1231, 1235)),
+             37: list(range(1241, 1245)), 40: list(range(1255, 1259)),
+             45: list(range(1273, 1279)) + list(range(1281, 1284)), 49: list(range(1291, 1299))}
+
+
+def plan_pools():
+    """Every stage's pool from the introduction order alone, so that no stage's layout depends on
+    what another stage placed: its share of new patterns and a fixed draw from earlier shares."""
+    pending = list(INTRO)
     plan_new = {}
     intro_stages = [n for n in range(1, 50) if n not in (46, 49)]
     for idx, no in enumerate(intro_stages):
@@ -1347,53 +1510,53 @@ def build_all(last=50):
         fresh = [p for p in pending if size_ok(p, rows)][:take]
         plan_new[no] = fresh
         pending = [p for p in pending if p not in fresh]
-    carry = []
-    for no in range(1, last + 1):
-        print("building", no, flush=True)
+    pools = {}
+    earlier = []
+    for no in range(1, 51):
         rows = grid_size(no)[0]
-        fresh = plan_new.get(no, []) + [p for p in carry if size_ok(p, rows)]
-        carry = [p for p in carry if not size_ok(p, rows)]
-        old = [p for p in used if size_ok(p, rows) and p not in SPECIAL]
-        rng = random.Random(no)
-        repeat = rng.sample(old, min(len(old), 12)) if old else []
-        pool = fresh + repeat if fresh or repeat else [100]
-        count = max(enemy_count(no), len(fresh) + 2)
-        if no in (1, 10):
-            s = box_stage(no, pool, count, 3 if no == 1 else 5)
-        elif no in (24, 25, 29):
-            s = gate_stage(no, pool, count, 3, {24: 800, 25: 150, 29: 430}[no])
-        elif no == 30:
-            s = vanishing_stage(no, pool, count)
-        elif no == 36:
-            s = map_stage(no, pool, max(count, 45), fresh)
-        elif no == 41 or no == 42:
-            s = ring_stage(no, pool, count)
-        elif no == 43:
-            s = guard_stage(no, pool, count)
-        elif no == 44:
-            s = box44_stage(no, pool, count)
-        elif no == 45:
-            s = decoy_stage(no, pool, count)
-        elif no == 46:
-            s = race_stage(no, [105, 108, 700, 702, 950, 961, 800])
-        elif no == 47:
-            s = starts47(no, pool, count)
-        elif no == 48:
-            s = push_stage(no, pool, count)
-        elif no == 49:
-            s = holes_stage(no, pool, 30)
-        elif no == 50:
-            s = finale(no)
-        elif no in SHAPES:
-            s = map_stage(no, pool, count, fresh)
-        else:
-            s = lanes_stage(no, pool, count, fresh)
+        fresh = plan_new.get(no, []) + [p for p in EXTRA_NEW.get(no, []) if p not in plan_new.get(no, [])]
+        # waves come back only in their own chambers: against a stray wall their rebounds jump
+        old = [p for p in earlier if size_ok(p, rows) and p not in SPECIAL and p not in WAVES and p not in fresh]
+        repeat = random.Random(no).sample(old, min(len(old), 12)) if old else []
+        pools[no] = (fresh, fresh + repeat if fresh or repeat else [100])
+        earlier += [p for p in plan_new.get(no, []) if p not in earlier]
+    return pools
+
+
+def build_stage(no, fresh, pool):
+    count = max(enemy_count(no), len(fresh) + 2)
+    if no in (1, 10):
+        return box_stage(no, pool, count, 3 if no == 1 else 5)
+    if no in (24, 25, 29):
+        return gate_stage(no, pool, count, 3, {24: 800, 25: 150, 29: 430}[no])
+    builders = {30: lambda: vanishing_stage(no, pool, count),
+                36: lambda: map_stage(no, pool, max(count, 45), fresh),
+                41: lambda: ring_stage(no, pool, count), 42: lambda: ring_stage(no, pool, count),
+                43: lambda: guard_stage(no, pool, count), 44: lambda: box44_stage(no, pool, count),
+                45: lambda: decoy_stage(no, pool, count),
+                46: lambda: race_stage(no, [105, 108, 700, 702, 950, 961, 800]),
+                47: lambda: starts47(no, pool, count), 48: lambda: push_stage(no, pool, count),
+                49: lambda: holes_stage(no, pool, 30), 50: lambda: finale(no)}
+    if no in builders:
+        return builders[no]()
+    if no in SHAPES:
+        return map_stage(no, pool, count, fresh)
+    return lanes_stage(no, pool, count, fresh)
+
+
+def build_all(only=None):
+    pools = plan_pools()
+    stages = {0: test_stage()}
+    for no in range(1, 51):
+        if only is not None and no not in only:
+            continue
+        print("building", no, flush=True)
+        fresh, pool = pools[no]
+        s = build_stage(no, fresh, pool)
         got = {e["pattern"] for e in s.enemies}
-        carry += [p for p in fresh if p not in got]
-        used += [p for p in got if p not in used]
         s.fresh = [p for p in fresh if p in got]
         if len(s.fresh) < len(fresh):
-            print("stage %d: %d balls; new patterns left for later: %s"
+            print("stage %d: %d balls; new patterns it had no room for: %s"
                   % (no, len(s.enemies), [p for p in fresh if p not in got]), flush=True)
         stages[no] = s
     return stages
@@ -1452,7 +1615,7 @@ def main():
     if args.only:
         first, _, last = args.only.partition("-")
         first, last = int(first), int(last or first)
-    stages = build_all(last)
+    stages = build_all(set(range(first, last + 1)) if args.only else None)
     stages = {no: s for no, s in stages.items() if first <= no <= last}
     replays = os.path.join(ROOT, "replays")
     os.makedirs(replays, exist_ok=True)
@@ -1537,9 +1700,10 @@ IDEAS = {
         "each into its pocket, with balls in side rooms off the corridor.",
     49: "Black hole sea: black and white holes at their fixed places; spiral balls (661-665) wind round the "
         "black holes and their pull bends the UFO's course. Steer against the pull.",
-    50: "Lumivane: the finale, 40 x 930 cells: a run of minutes past big balls (kind 15), kind-20 balls, "
-        "moving blocks and clock-timed balls (730-735, 900, 910, 935); a miss restarts every ball and "
-        "moving block.",
+    50: "Lumivane: the finale, 40 x 930 cells: a run of minutes through fifteen sections that bring "
+        "back the way's motifs in turn (a wall with one door, a pillar hall, three lanes, a belt of "
+        "shuttling blocks), each with a big ball (kind 15), a kind-20 ball and clock-timed balls "
+        "(730-735, 900, 910, 935) among the others; a miss restarts every ball and moving block.",
 }
 
 

@@ -483,9 +483,9 @@ shape(22, "Starfish cloud: five-pointed stars (558, 559) drift round small islan
     "..................#...........",
 ], kind=0)
 
-shape(23, "Asteroid alley: asteroids rain from the sky, wavy fallers (600), hoppers (1000) and shaking "
-          "droppers (1100), onto a roof of blocks over the alley and bounce back; below the roof the "
-          "alley winds between parked balls.", [
+shape(23, "Asteroid alley: asteroids rain from the sky, wavy fallers (600) and hoppers (1000), onto a "
+          "roof of blocks over the alley and bounce back; below the roof the alley winds between parked "
+          "balls, and a shaking dropper (1100) shakes loose and falls clear to the floor.", [
     "..o..o..o..o..o..o..o..o..o...",
     "..............................",
     "..............................",
