@@ -1,6 +1,7 @@
 #include "HumanPlayer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -33,6 +34,10 @@ constexpr double kGoalBonus = 1.0e5;
 constexpr float kWallBerth = 4.0f;      // pixels kept from blocks when the way allows, so a slip does not touch them
 constexpr double kWallCost = 5.0;       // path pixels paid per frame at a block's edge, less further out in the
                                         // berth; below a frame's travel, so narrow ways stay open
+constexpr int kSightsBehind = 3;        // frames seen before the one reacted to that the motion is read from
+constexpr int kMaxLookahead = 32;       // frames a move can be tried ahead
+constexpr float kMaxTurn = 0.35f;       // radians a frame: a sharper turn is a rebound, not a curve
+constexpr int kBlinkSlack = 8;          // frames early a blinked-out ball is expected back
 constexpr int kNudgeFrames = 3;         // frames of a short correcting press before the held move
 constexpr int kStuckFrames = 900;       // play frames without getting nearer the goal that count as stuck
 constexpr float kProgressStep = 1.0f;   // pixels of path the UFO must gain to count as getting nearer
@@ -43,7 +48,20 @@ struct Seen {
   float y = 0;
   int radius = 0;
   bool harmful = false;   // visible and able to hurt
-  bool onScreen = false;  // drawn on the screen
+  bool dimmed = false;    // drawn darkened before it turns harmful
+  bool onScreen = false;  // within the screen, where it is drawn when shown
+  bool InView() const { return (harmful || dimmed) && onScreen; }
+};
+
+// What the player remembers of a ball that stood still: where it stood, and,
+// once it has blinked out and back, how long it stays dark.
+struct Recall {
+  bool standing = false;  // stood still the last time it was seen
+  float x = 0;
+  float y = 0;
+  int radius = 0;
+  int darkSince = -1;     // frame it went dark while standing; -1 while shown
+  int darkLength = -1;    // frames its last dark stretch lasted; -1 not known yet
 };
 
 struct Sight {
@@ -66,13 +84,44 @@ struct Stand {
   int safeAfter = 0;
 };
 
-// Where the player expects a ball, moving as it last saw it move.
+// Where the player expects a ball, moving on as it last saw it move: on a
+// straight line, or round a curve when its heading was seen turning steadily.
 struct Guess {
   float x;
   float y;
   float vx;
   float vy;
   int radius;
+  int from = std::numeric_limits<int>::min();  // frames after the sight from which it is there
+  float turn = 0;                              // radians its heading turns per frame
+  // Its corner over the frames of the look-ahead.
+  std::array<float, kMaxLookahead> trackX{};
+  std::array<float, kMaxLookahead> trackY{};
+
+  // Lays out the track from `age` frames after the sight on.
+  void Follow(int age, int frames) {
+    float px = x;
+    float py = y;
+    float ux = vx;
+    float uy = vy;
+    const float c = std::cos(turn);
+    const float sn = std::sin(turn);
+    for (int t = 1; t <= age + frames - 1; ++t) {
+      const float rx = ux * c - uy * sn;
+      uy = ux * sn + uy * c;
+      ux = rx;
+      px += ux;
+      py += uy;
+      if (t >= age) {
+        trackX[static_cast<std::size_t>(t - age)] = px;
+        trackY[static_cast<std::size_t>(t - age)] = py;
+      }
+    }
+    if (age == 0) {
+      trackX[0] = x;
+      trackY[0] = y;
+    }
+  }
 };
 
 class Human {
@@ -81,7 +130,8 @@ class Human {
       : options(options),
         driver(options.dataDir, options.stage, options.seed, false),
         random(options.seed * 2654435761u + 17u),
-        sights(static_cast<std::size_t>(std::max(options.reaction, options.window) + 2)) {}
+        sights(static_cast<std::size_t>(std::max(options.reaction + kSightsBehind, options.window) + 2)),
+        recalls(static_cast<std::size_t>(Game::kMaxEnemies)) {}
 
   HumanRun Play() {
     if (!driver.Ok()) return run;
@@ -179,12 +229,14 @@ class Human {
     sight.enemies.assign(static_cast<std::size_t>(Game::kMaxEnemies), Seen{});
     for (int i = 0; i < Game::kMaxEnemies; ++i) {
       const Enemy* enemy = game.GetEnemy(i);
-      if (enemy == nullptr || enemy->IsVisible() != 1) continue;
+      if (enemy == nullptr || !ufo_rules::Harms(enemy->GetKind())) continue;
       Seen& seen = sight.enemies[static_cast<std::size_t>(i)];
+      seen.harmful = enemy->IsVisible() == 1;
+      seen.dimmed = !seen.harmful && enemy->IsDimmed() == 1;
+      if (!seen.harmful && !seen.dimmed) continue;
       seen.x = enemy->GetX();
       seen.y = enemy->GetY();
       seen.radius = enemy->GetRadius();
-      seen.harmful = ufo_rules::Harms(enemy->GetKind());
       const float sx = seen.x - player->GetScrollX();
       const float sy = seen.y - player->GetScrollY();
       seen.onScreen = sx >= kScreenLeft && sx <= kScreenRight && sy >= kScreenTop && sy <= kScreenBottom;
@@ -202,8 +254,8 @@ class Human {
     for (std::size_t i = 0; i < sight.enemies.size(); ++i) {
       const Seen& now = sight.enemies[i];
       if (!now.harmful || !now.onScreen || before == nullptr) continue;
-      const Seen& then = before->enemies[i];
-      if (!(then.harmful && then.onScreen)) arrivals.push_back({static_cast<int>(i), ufo, frame + options.reaction});
+      // A ball drawn darkened before it turns harmful was in view all along.
+      if (!before->enemies[i].InView()) arrivals.push_back({static_cast<int>(i), ufo, frame + options.reaction});
     }
     for (auto it = arrivals.begin(); it != arrivals.end();) {
       const Seen& ball = sight.enemies[static_cast<std::size_t>(it->enemy)];
@@ -253,12 +305,17 @@ class Human {
     const float reachOut = static_cast<float>(4 * options.lookahead + 40 + options.margin);
     for (std::size_t i = 0; i < seen->enemies.size(); ++i) {
       const Seen& ball = seen->enemies[i];
-      if (!ball.harmful || !ball.onScreen) continue;
+      if (!ball.InView()) {
+        AddDarkBall(recalls[i], seen->frame, ufo, reachOut, guesses);
+        continue;
+      }
       Guess guess{ball.x, ball.y, 0, 0, ball.radius};
-      if (before != nullptr && before->enemies[i].harmful) {
+      if (before != nullptr && before->enemies[i].InView()) {
         guess.vx = ball.x - before->enemies[i].x;
         guess.vy = ball.y - before->enemies[i].y;
         if (std::fabs(guess.vx) > kJump || std::fabs(guess.vy) > kJump) guess.vx = guess.vy = 0;
+        const Sight* earlier = SeenAt(seen->frame - 2);
+        if (earlier != nullptr && earlier->enemies[i].InView()) guess.turn = Turn(earlier->enemies[i], before->enemies[i], guess);
       }
       const float travel = (std::fabs(guess.vx) + std::fabs(guess.vy)) * static_cast<float>(age + options.lookahead);
       if (std::fabs(ball.x - ufo.x) > reachOut + travel + ball.radius * 2 ||
@@ -267,18 +324,74 @@ class Human {
       }
       guesses.push_back(guess);
     }
+    const int frames = Lookahead();
+    for (Guess& guess : guesses) {
+      guess.Follow(age, frames);
+      if (guess.from != std::numeric_limits<int>::min()) guess.from -= age;
+    }
     return guesses;
   }
 
-  // Pixels between the UFO's hit circle and the nearest expected ball's, `ahead` frames on.
-  static double Room(const std::vector<Guess>& guesses, const UfoState& s, int ahead) {
+  int Lookahead() const { return std::clamp(options.lookahead, 1, kMaxLookahead); }
+
+  // The steady turn of a heading seen over three frames; 0 for a straight line, a
+  // stop or a sharp change (a rebound), which a curve cannot foretell.
+  static float Turn(const Seen& first, const Seen& second, const Guess& last) {
+    const float ax = second.x - first.x;
+    const float ay = second.y - first.y;
+    if (std::fabs(ax) > kJump || std::fabs(ay) > kJump) return 0;
+    const float cross = ax * last.vy - ay * last.vx;
+    const float dot = ax * last.vx + ay * last.vy;
+    if (dot <= 0) return 0;
+    const float turn = std::atan2(cross, dot);
+    return std::fabs(turn) <= kMaxTurn ? turn : 0;
+  }
+
+  // A ball that blinked out where it stood comes back there: from the moment its
+  // dark stretch, as seen before, is nearly over, or at any moment while that is not known.
+  static void AddDarkBall(const Recall& recall, int seenFrame, const UfoState& ufo, float reachOut,
+                          std::vector<Guess>& guesses) {
+    if (recall.darkSince < 0) return;
+    if (std::fabs(recall.x - ufo.x) > reachOut + recall.radius * 2 ||
+        std::fabs(recall.y - ufo.y) > reachOut + recall.radius * 2) {
+      return;
+    }
+    Guess guess{recall.x, recall.y, 0, 0, recall.radius};
+    if (recall.darkLength >= 0) guess.from = recall.darkSince + recall.darkLength - kBlinkSlack - seenFrame;
+    guesses.push_back(guess);
+  }
+
+  // Takes in a frame of what the player has seen: which standing balls blinked out or back.
+  void Remember(const Sight& seen) {
+    if (seen.frame <= remembered) return;
+    remembered = seen.frame;
+    const Sight* before = SeenAt(seen.frame - 1);
+    for (std::size_t i = 0; i < seen.enemies.size(); ++i) {
+      const Seen& ball = seen.enemies[i];
+      Recall& recall = recalls[i];
+      if (ball.InView()) {
+        if (recall.darkSince >= 0) recall.darkLength = seen.frame - recall.darkSince;
+        recall.darkSince = -1;
+        const Seen* then = before != nullptr ? &before->enemies[i] : nullptr;
+        recall.standing = then != nullptr && then->InView() && then->x == ball.x && then->y == ball.y;
+        recall.x = ball.x;
+        recall.y = ball.y;
+        recall.radius = ball.radius;
+      } else if (recall.standing && recall.darkSince < 0 && !ball.harmful) {
+        recall.darkSince = seen.frame;
+      }
+    }
+  }
+
+  // Pixels between the UFO's hit circle and the nearest expected ball's, on frame k of the look-ahead.
+  static double Room(const std::vector<Guess>& guesses, const UfoState& s, int k) {
     double best = std::numeric_limits<double>::infinity();
     for (const Guess& g : guesses) {
-      const float bx = g.x + g.vx * static_cast<float>(ahead);
-      const float by = g.y + g.vy * static_cast<float>(ahead);
+      if (k < g.from) continue;
       double d2 = 0;
       double reach = 0;
-      ufo_rules::BallGap(s.x, s.y, bx, by, g.radius, d2, reach);
+      ufo_rules::BallGap(s.x, s.y, g.trackX[static_cast<std::size_t>(k)], g.trackY[static_cast<std::size_t>(k)],
+                         g.radius, d2, reach);
       best = std::min(best, std::sqrt(d2) - reach);
     }
     return best;
@@ -292,11 +405,17 @@ class Human {
     if (player == nullptr) return 0;
     const UfoState now{player->GetX(), player->GetY(), 0, 0};
     int age = 0;
+    for (int back = options.reaction; back >= 0; --back) {
+      if (const Sight* seen = SeenAt(frame - 1 - back)) {
+        Remember(*seen);
+        break;
+      }
+    }
     const std::vector<Guess> guesses = Guesses(frame, now, age);
     int held = 0;
     double bestCost = std::numeric_limits<double>::infinity();
     for (int move = 0; move < kMoveCount; ++move) {
-      const double cost = Cost({move, 0, move}, guesses, age);
+      const double cost = Cost({move, 0, move}, guesses);
       if (cost < bestCost) {
         bestCost = cost;
         held = move;
@@ -305,7 +424,7 @@ class Human {
     int best = held;
     for (int nudge = 1; nudge < kMoveCount; ++nudge) {
       if (nudge == held) continue;
-      const double cost = Cost({nudge, kNudgeFrames, held}, guesses, age);
+      const double cost = Cost({nudge, kNudgeFrames, held}, guesses);
       if (cost < bestCost) {
         bestCost = cost;
         best = nudge;
@@ -321,16 +440,16 @@ class Human {
     int then;
   };
 
-  double Cost(const Plan& plan, const std::vector<Guess>& guesses, int age) const {
+  double Cost(const Plan& plan, const std::vector<Guess>& guesses) const {
     UfoState s = self;
     double penalty = 0;
-    for (int k = 0; k < options.lookahead; ++k) {
+    for (int k = 0; k < Lookahead(); ++k) {
       const UfoModel::Outcome outcome = model->Step(s, k < plan.firstFrames ? plan.first : plan.then, blocks);
-      if (outcome == UfoModel::Outcome::Hit) return kHitCost * (options.lookahead - k + 1);
-      const double room = Room(guesses, s, age + k);
-      if (room < 0) return kHitCost * (options.lookahead - k);
+      if (outcome == UfoModel::Outcome::Hit) return kHitCost * (Lookahead() - k + 1);
+      const double room = Room(guesses, s, k);
+      if (room < 0) return kHitCost * (Lookahead() - k);
       if (outcome == UfoModel::Outcome::Goal) return penalty - kGoalBonus;
-      penalty += kMarginCost * std::max(0.0, options.margin - room) / options.lookahead;
+      penalty += kMarginCost * std::max(0.0, options.margin - room) / Lookahead();
       penalty += kWallCost * std::max(0.0f, kWallBerth - blocks.BlockGap(s.x, s.y)) / kWallBerth;
     }
     return penalty + field->At(s.x, s.y);
@@ -361,6 +480,8 @@ class Human {
   int bestFrame = 0;     // play frame at which the path left was last cut
   WorldFrame blocks;
   std::vector<Sight> sights;
+  std::vector<Recall> recalls;  // by enemy
+  int remembered = -1;          // the last frame of sight taken in
   std::vector<Arrival> arrivals;
   std::vector<Stand> stands;
   HumanRun run;
