@@ -1,7 +1,6 @@
 #include "platform/TextureUpload.h"
 
-#include <cstring>
-#include <vector>
+#include <memory>
 
 namespace platform {
 
@@ -72,11 +71,12 @@ SDL_Texture* UploadTexture(SDL_Renderer* renderer, SDL_Surface* surface, bool bl
   if (rearrange == nullptr || !plain) return SDL_CreateTextureFromSurface(renderer, surface);
   constexpr int kBytes = 4;
   const int pitch = surface->w * kBytes;
-  std::vector<Uint8> pixels(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(surface->h));
-  rearrange(static_cast<const Uint8*>(surface->pixels), surface->pitch, pixels.data(), pitch,
+  // Left uninitialised: every byte is written by the rearranging pass.
+  std::unique_ptr<Uint8[]> pixels(new Uint8[static_cast<std::size_t>(pitch) * static_cast<std::size_t>(surface->h)]);
+  rearrange(static_cast<const Uint8*>(surface->pixels), surface->pitch, pixels.get(), pitch,
             surface->w, surface->h);
   SDL_Texture* texture = SDL_CreateTexture(renderer, to, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
-  if (texture != nullptr) SDL_UpdateTexture(texture, nullptr, pixels.data(), pitch);
+  if (texture != nullptr) SDL_UpdateTexture(texture, nullptr, pixels.get(), pitch);
   return texture;
 }
 
