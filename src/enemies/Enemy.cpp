@@ -202,11 +202,12 @@ inline bool Enemy::ScanForBlock(float probeX, float probeY) {
 }
 
 bool Enemy::ScanCells(int row, int col) {
+  const int firstCol = std::max(col - 1, 0);
+  const int lastCol = std::min(col + 1, cols - 1);
   for (int r = row - 1; r <= row + 1; ++r) {
     if (r >= 0 && r < rows) {
       const std::size_t line = static_cast<std::size_t>(r) * cols;
-      for (int c = col - 1; c <= col + 1; ++c) {
-        if (c < 0 || c >= cols) continue;
+      for (int c = firstCol; c <= lastCol; ++c) {
         Block* block = grid->At(line + c);
         if (block == nullptr || !Touches(block)) continue;
         hit = 1;

@@ -60,8 +60,9 @@ class Enemy : public Object {
   virtual int GetPattern() const;
   virtual int IsVisible() const;
   virtual int IsDimmed() const;
-  // IsVisible without the virtual call, for the per-frame loops over every ball.
+  // IsVisible and IsDimmed without the virtual call, for the per-frame loops over every ball.
   int PlainVisible() const { return visible; }
+  int PlainDimmed() const { return dimmed; }
 
   // The stage's enemies all see the same blocks, so they may share one grid
   // instead of a copy each; the enemy then reads and writes `shared`. Ignored

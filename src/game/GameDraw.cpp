@@ -145,7 +145,7 @@ int Game::DrawHud() {
 int Game::DrawEnemies() {
   for (int j = 0; j < enemyCount; ++j) {
     Enemy* enemy = enemies[j];
-    if (enemy && (enemy->IsVisible() == 1 || enemy->IsDimmed() == 1)) enemy->Draw();
+    if (enemy && (enemy->PlainVisible() == 1 || enemy->PlainDimmed() == 1)) enemy->Draw();
   }
   return 0;
 }
