@@ -11,16 +11,33 @@ class FilledCells {
  public:
   void Reset(int rows, int cols);
   void Mark(int row, int col, bool filled);
-  // The first filled column of `row` from `from` (at least 0) on, or `stop`
-  // when there is none before it.
-  int Next(int row, int from, int stop) const {
-    if (row < 0 || row >= rows) return stop;
-    return FirstBit(words.data() + static_cast<std::size_t>(row) * wordsPerRow, wordsPerRow, from, stop);
-  }
   // The first row from `from` (at least 0) on with a filled cell, or `stop`
   // when there is none before it.
   int NextRow(int from, int stop) const {
     return FirstBit(filledRows.data(), static_cast<int>(filledRows.size()), from, stop);
+  }
+  // Calls visit(col) for every filled column of `row` in from..stop-1, left to
+  // right. The table is read afresh after each visit, so a cell that the visit
+  // fills further on is met, as in a walk that reads each cell in turn.
+  template <typename Visit>
+  void ForEachInRow(int row, int from, int stop, Visit visit) const {
+    if (row < 0 || row >= rows) return;
+    if (from < 0) from = 0;
+    if (stop > cols) stop = cols;
+    if (from >= stop) return;
+    const std::uint64_t* line = words.data() + static_cast<std::size_t>(row) * wordsPerRow;
+    const int lastWord = (stop - 1) / kBits;
+    for (int w = from / kBits; w <= lastWord; ++w) {
+      const int base = w * kBits;
+      std::uint64_t word = line[w];
+      if (base < from) word &= ~std::uint64_t{0} << (from - base);
+      while (word != 0) {
+        const int offset = std::countr_zero(word);
+        if (base + offset >= stop) return;
+        visit(base + offset);
+        word = line[w] & ((~std::uint64_t{0} << offset) << 1);  // the bits after this one, as they are now
+      }
+    }
   }
 
  private:

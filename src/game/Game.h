@@ -127,6 +127,16 @@ class Game {
   // more then only sees cells inside the grid.
   int GridRows() const;
   int RowEnd(int row, int end) const;
+  // Calls visit(row, col, block) for every block in the columns first..end-1
+  // of the grid, row by row and left to right; a block that the visit files
+  // further on is met again, as in a walk that reads each cell in turn.
+  template <typename Visit>
+  void ForEachBlock(int first, int end, Visit visit) {
+    const int gridRows = GridRows();
+    for (int i = filledCells.NextRow(0, gridRows); i < gridRows; i = filledCells.NextRow(i + 1, gridRows)) {
+      filledCells.ForEachInRow(i, first, RowEnd(i, end), [&](int j) { visit(i, j, blocks[i][j]); });
+    }
+  }
   int TellBlock(Block* block, int row, int col);
   int* BlockImageFor(int kind);
 

@@ -159,13 +159,7 @@ int Game::DrawBlocks() {
     const int c = geo::ColumnOf(player->GetX());
     end = c + half + 1 < cols ? c + half + 1 : cols;  // the drawing takes one column more
   }
-  const int gridRows = GridRows();
-  for (int i = filledCells.NextRow(0, gridRows); i < gridRows; i = filledCells.NextRow(i + 1, gridRows)) {
-    Block* const* line = blocks[i].data();
-    const int stop = RowEnd(i, end);
-    for (int j = filledCells.Next(i, first, stop); j < stop; j = filledCells.Next(i, j + 1, stop))
-      line[j]->Draw();
-  }
+  ForEachBlock(first, end, [](int, int, Block* block) { block->Draw(); });
   return 0;
 }
 

@@ -104,22 +104,14 @@ int Game::RemoveTimedBlocks() {
 
 int Game::ScanBlocks(int first, int end) {
   const int pushable = Rules().pushableKind;
-  const int gridRows = GridRows();
-  for (int i = filledCells.NextRow(0, gridRows); i < gridRows; i = filledCells.NextRow(i + 1, gridRows)) {
-    Block* const* line = blocks[i].data();
-    const int* marks = movedMark[i].data();
-    const int stop = RowEnd(i, end);
-    // A block moved on within the row is seen again, like in a walk over every cell.
-    for (int j = filledCells.Next(i, first, stop); j < stop; j = filledCells.Next(i, j + 1, stop)) {
-      Block* block = line[j];
-      if (pushable >= 0 && block->GetKind() == pushable) {
-        const double dx = player->GetX() + kUfoCentre - (block->GetX() + kBlockCentre);
-        const double dy = player->GetY() + kUfoCentre - (block->GetY() + kBlockCentre);
-        if (dx * dx + dy * dy < kPushReach * kPushReach) PushBlock(i, j);
-      }
-      if (marks[j] == 0 && block->GetSpeed() > 0) MoveBlockCell(i, j);
+  ForEachBlock(first, end, [&](int i, int j, Block* block) {
+    if (pushable >= 0 && block->GetKind() == pushable) {
+      const double dx = player->GetX() + kUfoCentre - (block->GetX() + kBlockCentre);
+      const double dy = player->GetY() + kUfoCentre - (block->GetY() + kBlockCentre);
+      if (dx * dx + dy * dy < kPushReach * kPushReach) PushBlock(i, j);
     }
-  }
+    if (movedMark[i][j] == 0 && block->GetSpeed() > 0) MoveBlockCell(i, j);
+  });
   return 0;
 }
 
@@ -316,16 +308,9 @@ int Game::ApplyScroll() {
 }
 
 int Game::SetBlockScroll(int first, int end, float sx, float sy) {
-  const int gridRows = GridRows();
-  for (int i = filledCells.NextRow(0, gridRows); i < gridRows; i = filledCells.NextRow(i + 1, gridRows)) {
-    Block* const* line = blocks[i].data();
-    int* marks = movedMark[i].data();
-    const int stop = RowEnd(i, end);
-    for (int j = filledCells.Next(i, first, stop); j < stop; j = filledCells.Next(i, j + 1, stop)) {
-      Block* block = line[j];
-      block->SetScroll(sx, sy);
-      marks[j] = 0;
-    }
-  }
+  ForEachBlock(first, end, [&](int i, int j, Block* block) {
+    block->SetScroll(sx, sy);
+    movedMark[i][j] = 0;
+  });
   return 0;
 }

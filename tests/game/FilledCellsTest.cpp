@@ -1,5 +1,6 @@
 // The bit table of filled block cells: its walk must meet exactly the cells a
-// walk over every cell would, across word edges and after cells are emptied.
+// walk over every cell would, across word edges, after cells are emptied and
+// while the walk itself files blocks anew.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace {
 // Every filled column of `row` in [from, stop), found the way the game walks.
 std::vector<int> Walk(const FilledCells& cells, int row, int from, int stop) {
   std::vector<int> found;
-  for (int c = cells.Next(row, from, stop); c < stop; c = cells.Next(row, c + 1, stop)) found.push_back(c);
+  cells.ForEachInRow(row, from, stop, [&](int col) { found.push_back(col); });
   return found;
 }
 
@@ -44,6 +45,25 @@ TEST(FilledCells, WalksTheFilledColumnsOfAWindowAcrossWordEdges) {
   }
 }
 
+TEST(FilledCells, AWalkMeetsCellsFilledAheadOfItAndNotThoseBehind) {
+  FilledCells cells;
+  cells.Reset(1, 130);
+  for (int col : {2, 5, 70}) cells.Mark(0, col, true);
+  std::vector<int> found;
+  cells.ForEachInRow(0, 0, 130, [&](int col) {
+    found.push_back(col);
+    if (col != 5) return;
+    // The block of cell 5 moves on to 6, the one of 2 to 1; 70 leaves, 128 comes.
+    cells.Mark(0, 5, false);
+    cells.Mark(0, 6, true);
+    cells.Mark(0, 2, false);
+    cells.Mark(0, 1, true);
+    cells.Mark(0, 70, false);
+    cells.Mark(0, 128, true);
+  });
+  EXPECT_EQ(found, (std::vector<int>{2, 5, 6, 128}));
+}
+
 TEST(FilledCells, WalksTheRowsThatHoldAFilledCell) {
   FilledCells cells;
   cells.Reset(130, 3);
@@ -63,7 +83,7 @@ TEST(FilledCells, ResetEmptiesEveryCell) {
   cells.Reset(2, 40);
   cells.Mark(0, 39, true);
   cells.Reset(2, 40);
-  EXPECT_EQ(cells.Next(0, 0, 40), 40);
+  EXPECT_TRUE(Walk(cells, 0, 0, 40).empty());
   EXPECT_EQ(cells.NextRow(0, 2), 2);
 }
 
