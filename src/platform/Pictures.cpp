@@ -9,6 +9,7 @@
 
 #include "platform/FilePath.h"
 #include "platform/ImageSize.h"
+#include "platform/Machine.h"
 #include "platform/TextureUpload.h"
 
 namespace platform {
@@ -174,8 +175,13 @@ SDL_Texture* Pictures::Texture(int handle, SDL_Renderer* renderer) {
 
 SDL_Texture* Pictures::SourceTexture(PictureSource& source, SDL_Renderer* renderer) {
   if (source.texture != nullptr && source.textureOwner == renderer) return source.texture;
+  if (source.undecodable) return nullptr;
   DestroyTextures(source);
-  if (!Decode(source)) return nullptr;
+  if (!Decode(source)) {
+    source.undecodable = true;
+    NoteFailedLoad("picture", source.file.c_str());
+    return nullptr;
+  }
   source.opaque = IsOpaque(source.surface);
   source.texture = UploadTexture(renderer, source.surface, !source.opaque);
   source.textureOwner = renderer;

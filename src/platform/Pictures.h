@@ -20,6 +20,7 @@ struct PictureSource {
   SDL_Texture* mirrored = nullptr;  // the left-right mirror image, made on first need
   SDL_Renderer* textureOwner = nullptr;
   bool opaque = false;  // every pixel fully opaque: drawn as a copy, without blending
+  bool undecodable = false;  // its header read well but its pixels did not: never tried again
   int users = 0;
 };
 

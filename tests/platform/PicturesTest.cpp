@@ -96,6 +96,23 @@ class OffscreenTest : public ScratchTest {
   int picture = -1;
 };
 
+// A picture whose header reads well but whose pixels do not is decoded only
+// when first drawn: that draw names it as a failed load, once, and no draw
+// tries the file again.
+TEST_F(OffscreenTest, PixelsThatDoNotDecodeAreAFailedLoadOnce) {
+  ASSERT_EQ(det::WriteTestPicture("cut.png", 20, 10), 0);
+  const std::filesystem::path cut = "cut.png";
+  std::filesystem::resize_file(cut, 40);  // the header and the size stay, the pixels go
+  const int handle = LoadGraph("cut.png", 0);
+  ASSERT_GT(handle, 0);
+  const std::size_t before = det::FailedLoads().size();
+  DrawGraph(0, 0, handle, TRUE);
+  DrawGraph(0, 0, handle, TRUE);
+  ASSERT_EQ(det::FailedLoads().size(), before + 1);
+  EXPECT_EQ(det::FailedLoads().back(), "cut.png");
+  EXPECT_EQ(det::ScreenPixel(5, 5), 0u);
+}
+
 constexpr unsigned kLeftColour = 0xC87828;
 constexpr unsigned kRightColour = 0x2878C8;
 
