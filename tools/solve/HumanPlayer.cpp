@@ -38,6 +38,7 @@ constexpr int kSightsBehind = 3;        // frames seen before the one reacted to
 constexpr int kMaxLookahead = 32;       // frames a move can be tried ahead
 constexpr float kMaxTurn = 0.35f;       // radians a frame: a sharper turn is a rebound, not a curve
 constexpr int kBlinkSlack = 8;          // frames early a blinked-out ball is expected back
+constexpr int kForgetFrames = 300;      // frames a blinked-out ball not yet seen back is expected back
 constexpr int kNudgeFrames = 3;         // frames of a short correcting press before the held move
 constexpr int kStuckFrames = 900;       // play frames without getting nearer the goal that count as stuck
 constexpr float kProgressStep = 1.0f;   // pixels of path the UFO must gain to count as getting nearer
@@ -254,8 +255,9 @@ class Human {
     for (std::size_t i = 0; i < sight.enemies.size(); ++i) {
       const Seen& now = sight.enemies[i];
       if (!now.harmful || !now.onScreen || before == nullptr) continue;
-      // A ball drawn darkened before it turns harmful was in view all along.
-      if (!before->enemies[i].InView()) arrivals.push_back({static_cast<int>(i), ufo, frame + options.reaction});
+      // A ball drawn darkened before it turns harmful was in view all along, and a
+      // blinker seen to come back before comes back when the player expects it.
+      if (!before->enemies[i].InView() && recalls[i].darkLength < 0) arrivals.push_back({static_cast<int>(i), ufo, frame + options.reaction});
     }
     for (auto it = arrivals.begin(); it != arrivals.end();) {
       const Seen& ball = sight.enemies[static_cast<std::size_t>(it->enemy)];
@@ -377,10 +379,19 @@ class Human {
         recall.x = ball.x;
         recall.y = ball.y;
         recall.radius = ball.radius;
-      } else if (recall.standing && recall.darkSince < 0 && !ball.harmful) {
+      } else if (recall.standing && recall.darkSince < 0 && !ball.harmful && !HiddenWhenFar(i)) {
         recall.darkSince = seen.frame;
+      } else if (recall.darkSince >= 0 && recall.darkLength < 0 && seen.frame - recall.darkSince > kForgetFrames) {
+        recall.darkSince = -1;  // gone for longer than anything seen to blink: forgotten
+        recall.standing = false;
       }
     }
+  }
+
+  // A ball of the stage's rule that hides balls far from the UFO: its going dark is no blink.
+  bool HiddenWhenFar(std::size_t enemy) const {
+    const StageRules::HiddenFar& far = StageRules::For(options.stage).hiddenFar;
+    return static_cast<int>(enemy) >= far.first && static_cast<int>(enemy) < far.end;
   }
 
   // Pixels between the UFO's hit circle and the nearest expected ball's, on frame k of the look-ahead.

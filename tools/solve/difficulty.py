@@ -133,8 +133,10 @@ def main():
             out.write("# Stage difficulty\n\n")
             out.write("Written by `tools/solve/difficulty.py` (do not edit by hand). Each stage is played "
                       f"{options.runs} times by `lumivane-human`, a player that sees the balls 12 frames late and "
-                      "guesses where they went from how they were moving, slips to a neighbouring direction now "
-                      "and then, and keeps 6 pixels from where it expects a ball. Frames to spare: median over the "
+                      "guesses where they went from how they were moving (on a line, or round a curve), remembers "
+                      "where a ball blinked out and for how long it stays dark, slips to a neighbouring direction "
+                      "now and then, keeps to the middle of a lane and keeps 6 pixels from where it expects a "
+                      "ball. Frames to spare: median over the "
                       "cleared runs of the frames left on the stage clock. Closest approach: pixels between the "
                       "UFO's hit circle and the nearest harmful ball's, median over the runs and the worst run. "
                       "Warnings: balls that came into view onto the UFO's spot within the reaction delay "
