@@ -935,7 +935,10 @@ def add_blinkers(s, path):
         for b in s.crossings:
             specials |= set(b["cells"])
         spots = []
-        for idx in rng.sample(range(3, max(4, len(path) - 3)), max(0, min(len(path) - 6, 40))):
+        # never in the first cells of the way: the player sees each blinker's beat before it is met
+        # (the gauntlets of stages 12 and 16 are laid out for their own first gate)
+        first = 3 if s.no in TIMED_ON_WAY else 8
+        for idx in rng.sample(range(first, max(first + 1, len(path) - 3)), max(0, min(len(path) - first - 3, 40))):
             cell = path[idx]
             if any(abs(idx - j) < 7 for j, _ in spots) or near([cell], 2) & specials:
                 continue
@@ -1479,8 +1482,9 @@ def enemy_count(no):
 
 # Per stage: how many balls may sweep across the player's straight way, and how wide that way
 # is kept (cells on each side). These are the stages' difficulty, set from the measured clear rates.
-WAY_QUOTA = {}
-WAY_KEEP = {}
+WAY_QUOTA = {11: 0, 15: 1, 21: 2, 26: 0, 27: 0, 29: 2, 30: 10, 31: 10, 32: 12, 33: 12, 34: 10, 35: 12,
+             37: 12, 38: 12, 39: 9, 40: 14, 41: 14, 42: 16, 45: 5, 47: 12, 48: 14, 49: 16}
+WAY_KEEP = {no: 0 for no in (30, 31, 32, 33, 34, 35, 37, 38, 40, 41, 42, 49)}
 # stages whose idea is a giant ring that the way must cross: the whole ring may cross it
 WAY_RING = {no: 8 for no in (31, 33, 35, 37, 38, 40, 43, 44, 45, 47, 48)}
 
