@@ -7,7 +7,10 @@ DESIGN.md, clear rate, frames to spare, closest approach, warnings) and a second
 one of how the failed runs ended (hit, out of time, stuck, other; when and where
 the hits came), and writes both to assets/stages/DIFFICULTY.md.
 
-    difficulty.py [--build DIR] [--runs N] [--jobs N] [--out FILE] [--no-write] [--check] [STAGE...]
+    difficulty.py [--build DIR] [--runs N] [--jobs N] [--out FILE] [--no-write] [--check] [--update] [STAGE...]
+
+With STAGE numbers only those stages are played; --update then rewrites just their
+rows of both tables in FILE and keeps the other rows as they are.
 
 --check exits 1 when a stage kills without warning (a ball comes into view onto the
 UFO's spot within the reaction delay) or a stage before 11 asks for a wait shorter
@@ -100,6 +103,42 @@ def ends_table(rows):
     return lines
 
 
+def stage_of(line):
+    match = re.match(r"^\| (\d+) \|", line)
+    return int(match.group(1)) if match else None
+
+
+def update_rows(path, fresh_lines, runs):
+    """Swaps the rows of the freshly played stages into the kept table, in both of its tables.
+
+    A row is known by its stage number and its column count, so the first table's row of a
+    stage and the second's never trade places."""
+    fresh = {(stage_of(line), line.count("|")): line for line in fresh_lines if stage_of(line) is not None}
+    try:
+        with open(path, encoding="utf-8") as kept:
+            old = kept.read().split("\n")
+    except OSError as error:
+        print(f"difficulty: cannot read {path}: {error}", file=sys.stderr)
+        return False
+    header = re.search(r"is played (\d+) times", "\n".join(old))
+    if header and int(header.group(1)) != runs:
+        print(f"difficulty: {path} was measured at {header.group(1)} runs a stage; update it with --runs "
+              f"{header.group(1)}", file=sys.stderr)
+        return False
+    new = [fresh.pop((stage_of(line), line.count("|")), line) if stage_of(line) is not None else line
+           for line in old]
+    if fresh:
+        missing = sorted({stage for stage, _ in fresh})
+        print(f"difficulty: {path} has no row for stages {missing}; run without stage numbers to write it whole",
+              file=sys.stderr)
+        return False
+    temporary = path + ".new"
+    with open(temporary, "w", encoding="utf-8") as out:
+        out.write("\n".join(new))
+    os.replace(temporary, path)
+    return True
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default=os.path.join(ROOT, "build"))
@@ -108,6 +147,8 @@ def main():
     parser.add_argument("--out", default=os.path.join(ROOT, "assets/stages/DIFFICULTY.md"))
     parser.add_argument("--no-write", action="store_true")
     parser.add_argument("--check", action="store_true")
+    parser.add_argument("--update", action="store_true",
+                        help="with STAGE numbers: rewrite only those stages' rows of FILE")
     parser.add_argument("stages", nargs="*", type=int)
     options = parser.parse_args()
     stages = options.stages or list(range(1, 51))
@@ -128,7 +169,10 @@ def main():
     for line in failed:
         print(line)
 
-    if not options.no_write and not options.stages:
+    if options.update and options.stages and not options.no_write:
+        if not update_rows(options.out, lines + ends, options.runs):
+            return 1
+    elif not options.no_write and not options.stages:
         with open(options.out, "w", encoding="utf-8") as out:
             out.write("# Stage difficulty\n\n")
             out.write("Written by `tools/solve/difficulty.py` (do not edit by hand). Each stage is played "
