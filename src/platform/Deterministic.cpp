@@ -35,7 +35,7 @@ void Reset(std::uint32_t seed) {
   m.closed = false;
   m.offscreenWanted = false;
   m.virtualClock = 0;
-  m.suspendedMs = 0;
+  m.realClock.Start();
   m.fileFaults = platform::FileFaults{};
   m.clockScript = {};
   m.watchStartMs = 0;

@@ -62,6 +62,7 @@ int StartSdl(Machine& m) {
     return -1;
   }
   m.sdlStarted = true;
+  m.realClock.Start();
   if (!IsScripted()) m.random.seed(static_cast<std::uint32_t>(SDL_GetPerformanceCounter()));
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   OpenAudio(m);
@@ -85,7 +86,7 @@ void ShowVeil(Machine& m, bool again) {
 
 // Focus lost: no frames, no sound and no clock until the window has it back.
 void Suspend(Machine& m) {
-  Uint32 start = SDL_GetTicks();
+  const std::int64_t start = m.realClock.Elapsed();
   if (m.audioOpen) {
     Mix_Pause(-1);
     Mix_PauseMusic();
@@ -103,7 +104,7 @@ void Suspend(Machine& m) {
       m.input.HandleEvent(event);
     }
   }
-  m.suspendedMs += SDL_GetTicks() - start;
+  m.realClock.AddSuspended(m.realClock.Elapsed() - start);
   if (m.audioOpen) {
     Mix_Resume(-1);
     Mix_ResumeMusic();

@@ -14,6 +14,7 @@
 #include "platform/FailedLoads.h"
 #include "platform/FocusVeil.h"
 #include "platform/Input.h"
+#include "platform/MillisecondClock.h"
 #include "platform/Pictures.h"
 #include "platform/Recorder.h"
 #include "platform/Screen.h"
@@ -58,7 +59,7 @@ struct Machine {
   bool frameShown = false;  // a frame has been shown since the library started
   bool recording = true;
   int virtualClock = 0;
-  std::uint32_t suspendedMs = 0;
+  MillisecondClock realClock;  // GetNowCount and SleepMs in the real modes
   std::uint64_t watchStartMs = 0;  // watch mode: real time of the first frame shown
   std::uint64_t watchFrames = 0;   // watch mode: frames shown since then
 };

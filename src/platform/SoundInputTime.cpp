@@ -51,8 +51,7 @@ int GetJoypadInputState(int inputType) {
 
 int GetNowCount() {
   Machine& m = TheMachine();
-  const int now = IsScripted() || !m.sdlStarted ? m.virtualClock
-                                                : static_cast<int>(SDL_GetTicks() - m.suspendedMs);
+  const int now = IsScripted() || !m.sdlStarted ? m.virtualClock : m.realClock.Now();
   return m.clockScript.Read(now);
 }
 
@@ -68,7 +67,7 @@ void SleepMs(int ms) {
   if (IsScripted() || !m.sdlStarted) {
     m.virtualClock += ms;
   } else {
-    SDL_Delay(static_cast<Uint32>(ms));
+    m.realClock.Sleep(ms);
   }
 }
 

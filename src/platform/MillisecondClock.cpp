@@ -1,0 +1,22 @@
+#include "platform/MillisecondClock.h"
+
+#include <thread>
+
+void MillisecondClock::Start() {
+  origin = Steady::now();
+  suspendedMs = 0;
+}
+
+std::int64_t MillisecondClock::Elapsed() const {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - origin).count();
+}
+
+int MillisecondClock::Now() const { return static_cast<int>(Elapsed() - suspendedMs); }
+
+void MillisecondClock::Sleep(int ms) const {
+  if (ms <= 0) return;
+  const auto wake = origin + std::chrono::milliseconds(Elapsed() + ms);
+  std::this_thread::sleep_until(wake);
+}
+
+void MillisecondClock::AddSuspended(std::int64_t ms) { suspendedMs += ms; }
