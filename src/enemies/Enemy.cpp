@@ -49,6 +49,7 @@ int Enemy::Initialize() {
     blocks = std::make_shared<BlockGrid>(rows, cols);
     grid = blocks.get();
   }
+  clearBox = ClearBox{};
   clock = 0;
   // The row gives the centre; the enemy keeps the top-left corner of its square.
   x = x - 10 - (scale - 1) * 10;
@@ -61,7 +62,7 @@ int Enemy::Initialize() {
   radius = size / 2;
   counter = 0;
   visible = delay <= 0 ? 1 : 0;
-  if (pattern == 230) LaySmokePuffsOnStart();
+  if (pattern == kChaserPattern) LaySmokePuffsOnStart();
   const StageRules::Rival& rival = StageRules::For(stageNo).rival;
   if (rival.kind >= 0 && pattern == rival.pattern) {
     std::copy(std::begin(kRouteX), std::end(kRouteX), routeX);
@@ -190,15 +191,58 @@ bool Enemy::Touches(Block* block) const {
   return x <= bx + s && y <= by + s && x + size >= bx && y + size >= by;
 }
 
-// Scans the 3 x 3 cells around the probe, row by row; a touch ends the scan, and
+namespace {
+
+// How many cells a clear box reaches beyond the probes' cells on each side.
+constexpr int kClearReach = 1;
+
+// The cell under a probe point: truncated, then divided, both toward zero.
+int ProbeRow(float probeY) { return TruncOrFar(probeY - kFieldTop) / kCell; }
+int ProbeCol(float probeX) { return TruncOrFar(probeX - kFieldLeft) / kCell; }
+
+}  // namespace
+
+bool Enemy::BlockMayBeNear(int row, int col) const {
+  return grid->Rows() != rows || grid->Cols() != cols || !grid->NoneAround(row, col);
+}
+
+// Scans the 3 x 3 cells around each probe, row by row; a touch ends the scan, and
 // so does a row scanned while the hit flag is already up.
-inline bool Enemy::ScanForBlock(float probeX, float probeY) {
-  const int row = TruncOrFar(probeY - kFieldTop) / kCell;
-  const int col = TruncOrFar(probeX - kFieldLeft) / kCell;
-  // Most balls are far from every block: then the scan finds nothing.
-  if (grid == nullptr) return hit == 1;
-  if (grid->Rows() == rows && grid->Cols() == cols && grid->NoneAround(row, col)) return hit == 1;
-  return ScanCells(row, col);
+void Enemy::ScanCorners() {
+  if (grid == nullptr) return;
+  const int row0 = ProbeRow(y);
+  const int col0 = ProbeCol(x);
+  const bool near0 = BlockMayBeNear(row0, col0);
+  if (near0) ScanCells(row0, col0);
+  const int row1 = ProbeRow(y + size);
+  const int col1 = ProbeCol(x + size);
+  const bool near1 = BlockMayBeNear(row1, col1);
+  if (near1) ScanCells(row1, col1);
+  if (!near0 && !near1) NoteClearBox(row0, col0, row1, col1);
+}
+
+// Grows the probes' cells into a rectangle of clear cells, then turns it into
+// bounds on the corner that keep both probes inside it whatever the rounding:
+// x >= left gives x - 60 >= left's pixel, and the right bound keeps x + size - 60
+// at least a pixel short of the next column.
+void Enemy::NoteClearBox(int row0, int col0, int row1, int col1) {
+  if (size < 0 || !grid->NoneAroundAll(row0, row1, col0, col1)) return;
+  int top = row0;
+  int bottom = row1;
+  int left = col0;
+  int right = col1;
+  for (int step = 0; step < kClearReach; ++step) {
+    if (grid->NoneAroundAll(top - 1, top - 1, left, right)) top -= 1;
+    if (grid->NoneAroundAll(bottom + 1, bottom + 1, left, right)) bottom += 1;
+    if (grid->NoneAroundAll(top, bottom, left - 1, left - 1)) left -= 1;
+    if (grid->NoneAroundAll(top, bottom, right + 1, right + 1)) right += 1;
+  }
+  clearBox.left = static_cast<float>(kCell * left) + kFieldLeft;
+  clearBox.right = static_cast<float>(kCell * (right + 1) - size - 1) + kFieldLeft;
+  clearBox.top = static_cast<float>(kCell * top) + kFieldTop;
+  clearBox.bottom = static_cast<float>(kCell * (bottom + 1) - size - 1) + kFieldTop;
+  clearBox.size = size;
+  clearBox.changes = grid->Changes();
 }
 
 bool Enemy::ScanCells(int row, int col) {
@@ -223,8 +267,7 @@ bool Enemy::ScanCells(int row, int col) {
 }
 
 int Enemy::BounceOffBlocks() {
-  ScanForBlock(x, y);
-  ScanForBlock(x + size, y + size);
+  if (!InClearBox()) ScanCorners();
   // At most every second frame; a contact seen meanwhile waits for the next one.
   if (hit == 0 || bounced == 1) {
     bounced = 0;
@@ -313,12 +356,11 @@ void Enemy::DrawSmokeTrail() {
 }
 
 int Enemy::Draw() {
-  if (pattern == 230) DrawSmokeTrail();
+  if (pattern == kChaserPattern) DrawSmokeTrail();
   if (dimmed == 1) SetDrawBright(80, 80, 80);
   const float sx = x - scrollX;
   const float sy = y - scrollY;
-  const bool inside =
-      sx >= geo::kPlayLeft && sx <= geo::kPlayRight && sy >= geo::kPlayTop && sy <= geo::kPlayBottom;
+  const bool inside = InPlayArea(sx, sy);
   const int handle = image != nullptr ? *image : -1;
   if (scale == 1) {
     if (inside) DrawGraph(TruncOrFar(sx), TruncOrFar(sy), handle, TRUE);
@@ -355,6 +397,7 @@ void Enemy::ShareBlocks(const std::shared_ptr<BlockGrid>& shared) {
   blocks = shared;
   grid = blocks.get();
   sharesBlocks = true;
+  clearBox = ClearBox{};
 }
 
 int Enemy::SetSpeed(float s) {
@@ -394,12 +437,14 @@ void Enemy::SetDimmed(int d) { dimmed = d; }
 int Enemy::SetRows(int r) {
   rows = r;
   NoteFieldEdges();
+  clearBox = ClearBox{};
   return 0;
 }
 
 int Enemy::SetCols(int c) {
   cols = c;
   NoteFieldEdges();
+  clearBox = ClearBox{};
   return 0;
 }
 

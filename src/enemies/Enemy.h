@@ -3,6 +3,7 @@
 // frame takes one step of its motion pattern, rebounds off blocks and is drawn.
 // The patterns live in one source per family; Move asks each family in turn.
 
+#include <cstdint>
 #include <memory>
 
 #include "enemies/PatternCatalogue.h"
@@ -63,6 +64,11 @@ class Enemy : public Object {
   // IsVisible and IsDimmed without the virtual call, for the per-frame loops over every ball.
   int PlainVisible() const { return visible; }
   int PlainDimmed() const { return dimmed; }
+  // True when Draw would neither draw nor touch a drawing setting: an unscaled,
+  // undimmed ball (not the chaser, whose smoke goes on) outside the play area.
+  bool DrawsNothing() const {
+    return scale == 1 && dimmed != 1 && pattern != kChaserPattern && !InPlayArea(x - scrollX, y - scrollY);
+  }
 
   // The stage's enemies all see the same blocks, so they may share one grid
   // instead of a copy each; the enemy then reads and writes `shared`. Ignored
@@ -117,10 +123,33 @@ class Enemy : public Object {
   void ReboundHorizontally(float centreX);
   void ReboundVertically(float centreY);
   void ReboundByNearerLine(float leftX, float rightX, float topY, float bottomY);
-  bool ScanForBlock(float probeX, float probeY);
+  // Probes the cells under both corners; remembers a clear box when neither
+  // has a block around it.
+  void ScanCorners();
+  // The cell of a probe; false when the 3 x 3 around it is known to hold no block.
+  bool BlockMayBeNear(int row, int col) const;
   bool ScanCells(int row, int col);  // the 3 x 3 scan itself, once a block may be near
+  // Corners (x, y) at which neither probe has a block around it, for one
+  // size and until the grid changes: most balls spend most frames in one.
+  struct ClearBox {
+    float left = 1.0f;  // empty until noted
+    float right = 0.0f;
+    float top = 1.0f;
+    float bottom = 0.0f;
+    int size = -1;
+    std::uint64_t changes = 0;
+  };
+  bool InClearBox() const {
+    return x >= clearBox.left && x <= clearBox.right && y >= clearBox.top && y <= clearBox.bottom &&
+           size == clearBox.size && grid->Changes() == clearBox.changes;
+  }
+  void NoteClearBox(int row0, int col0, int row1, int col1);
   void NoteFieldEdges();
   bool Touches(Block* block) const;
+  static constexpr int kChaserPattern = 230;  // leaves a trail of smoke puffs
+  static bool InPlayArea(float sx, float sy) {
+    return sx >= geo::kPlayLeft && sx <= geo::kPlayRight && sy >= geo::kPlayTop && sy <= geo::kPlayBottom;
+  }
   void DrawSmokeTrail();
   void LaySmokePuffsOnStart();
 
@@ -180,4 +209,5 @@ class Enemy : public Object {
   bool familyKnown = false;
   PatternFamily family = PatternFamily::None;
   StepRows steps;
+  ClearBox clearBox;
 };

@@ -145,7 +145,8 @@ int Game::DrawHud() {
 int Game::DrawEnemies() {
   for (int j = 0; j < enemyCount; ++j) {
     Enemy* enemy = enemies[j];
-    if (enemy && (enemy->PlainVisible() == 1 || enemy->PlainDimmed() == 1)) enemy->Draw();
+    if (enemy == nullptr || (enemy->PlainVisible() != 1 && enemy->PlainDimmed() != 1)) continue;
+    if (!enemy->DrawsNothing()) enemy->Draw();
   }
   return 0;
 }

@@ -17,7 +17,9 @@ void BlockGrid::Set(std::size_t cell, Block* block) {
   const bool had = cells[cell] != nullptr;
   cells[cell] = block;
   const bool has = block != nullptr;
-  if (had != has) CountAround(cell, has ? 1 : -1);
+  if (had == has) return;
+  CountAround(cell, has ? 1 : -1);
+  changes += 1;
 }
 
 void BlockGrid::CountAround(std::size_t cell, int change) {

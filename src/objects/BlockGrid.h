@@ -27,6 +27,20 @@ class BlockGrid {
     if (row < 0 || row >= rows || col < 0 || col >= cols) return false;
     return around[static_cast<std::size_t>(row) * cols + col] == 0;
   }
+  // True when no cell of rows firstRow..lastRow, columns firstCol..lastCol
+  // has a block in the 3 x 3 around it; false when any lies outside the grid.
+  bool NoneAroundAll(int firstRow, int lastRow, int firstCol, int lastCol) const {
+    if (firstRow < 0 || lastRow >= rows || firstCol < 0 || lastCol >= cols) return false;
+    for (int r = firstRow; r <= lastRow; ++r) {
+      const std::uint8_t* line = around.data() + static_cast<std::size_t>(r) * cols;
+      for (int c = firstCol; c <= lastCol; ++c)
+        if (line[c] != 0) return false;
+    }
+    return true;
+  }
+  // Counts the changes of which cells hold a block, so that a ball may keep
+  // what it learnt about the empty cells around it until the next change.
+  std::uint64_t Changes() const { return changes; }
 
  private:
   void CountAround(std::size_t cell, int change);
@@ -37,4 +51,5 @@ class BlockGrid {
   // Blocks in the 3 x 3 cells around each cell (at most 9); bytes keep the
   // table small enough for the cache as hundreds of balls look it up.
   std::vector<std::uint8_t> around;
+  std::uint64_t changes = 0;
 };

@@ -27,6 +27,7 @@ class Probe : public Enemy {
   using Enemy::prevY;
   using Enemy::pullX;
   using Enemy::pullY;
+  using Enemy::size;
   using Enemy::speed;
   using Enemy::startX;
   using Enemy::startY;

@@ -314,6 +314,68 @@ TEST_F(EnemyTest, BlocksAreFoundAroundBothCornersAndOnlyInsideTheGrid) {
   }
 }
 
+// A ball that has travelled through empty cells meets blocks exactly where a
+// fresh ball put on the same spot does: when it comes near one, when one is
+// filed beside it, when one is taken away and when it grows.
+TEST_F(EnemyTest, ATravellingBallMeetsBlocksWhereAFreshOneDoes) {
+  struct Sweep {
+    float scale;
+    float x, y;    // corner at the start
+    float dx, dy;  // per step
+    int steps;
+    int changeAt;        // the step at which the block below is filed (or taken away)
+    int row, col;        // that block's cell
+    bool takenAway;      // filed from the start, taken away at changeAt
+    int grownAt;         // the step from which the ball is 80 pixels wide; -1 never
+  };
+  const Sweep sweeps[] = {
+      {1, 100, 255, 1.7f, 0, 200, -1, 0, 0, false, -1},         // along a row into block (5, 10)
+      {1, 100, 110, 1.3f, 1.1f, 300, 60, 9, 12, false, -1},     // diagonal; a block filed ahead
+      {1, 345, 400, 0, -0.9f, 260, 40, 3, 10, false, -1},       // upwards past a filed block
+      {2, 500, 350, -1.9f, -1.3f, 150, -1, 0, 0, false, -1},    // a large ball's far corner
+      {1, 30, 90, 0.7f, 0.6f, 200, 20, 1, 2, false, -1},        // from outside the grid inwards
+      {1, 520, 380, 0, 0.4f, 200, 30, 9, 16, true, -1},         // a touched block taken away
+      {1, 300, 215, -0.1f, 0, 60, -1, 0, 0, false, 30},         // grows into block (5, 10)
+      {1, 900, 660, 0.3f, 0.3f, 200, 50, 19, 29, false, -1},    // the grid's last cell
+  };
+  for (const Sweep& s : sweeps) {
+    Row row;
+    row.scale = s.scale;
+    auto ball = MakeEnemy(row);
+    auto fixed = MakeBlock(5, 10);
+    auto changing = MakeBlock(s.row, s.col);
+    ball->SetBlock(fixed.get(), 5, 10);
+    if (s.takenAway) ball->SetBlock(changing.get(), s.row, s.col);
+    float x = s.x;
+    float y = s.y;
+    int touches = 0;
+    for (int step = 0; step < s.steps; ++step) {
+      if (step == s.changeAt) ball->SetBlock(s.takenAway ? nullptr : changing.get(), s.row, s.col);
+      const bool changed = s.changeAt >= 0 && step >= s.changeAt;
+      const bool present = s.takenAway != changed;
+      if (step == s.grownAt) ball->size = 80;
+      x += s.dx;
+      y += s.dy;
+      auto fresh = MakeEnemy(row);
+      fresh->SetBlock(fixed.get(), 5, 10);
+      if (present) fresh->SetBlock(changing.get(), s.row, s.col);
+      fresh->size = ball->size;
+      // A rebound mark of the last step holds the ball where the test puts it and
+      // leaves the touch in the hit flag.
+      for (Probe* e : {ball.get(), fresh.get()}) {
+        e->x = e->prevX = x;
+        e->y = e->prevY = y;
+        e->hit = 0;
+        e->bounced = 1;
+        e->BounceOffBlocks();
+      }
+      ASSERT_EQ(ball->hit, fresh->hit) << "sweep from " << s.x << "," << s.y << " step " << step;
+      touches += ball->hit;
+    }
+    EXPECT_GT(touches, 0) << "sweep from " << s.x << "," << s.y;
+  }
+}
+
 // ---- black holes
 
 TEST_F(EnemyTest, PullPointsToTheNearestBlackHole) {
