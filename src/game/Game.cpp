@@ -179,13 +179,6 @@ int Game::SetSetting(int value, int index) {
 
 // ---- the block grid
 
-int Game::InGrid(int row, int col) const {
-  return row >= 0 && row < static_cast<int>(blocks.size()) && col >= 0 &&
-         col < static_cast<int>(blocks[row].size());
-}
-
-Block* Game::CellAt(int row, int col) const { return InGrid(row, col) ? blocks[row][col] : nullptr; }
-
 void Game::FileBlock(int row, int col, Block* block) {
   if (!InGrid(row, col)) return;
   blocks[row][col] = block;
@@ -212,7 +205,6 @@ int* Game::BlockImageFor(int kind) { return kind >= 0 && kind < 9 ? &blockImages
 const Enemy* Game::GetEnemy(int index) const {
   return index >= 0 && index < enemyCount ? enemies[index] : nullptr;
 }
-const Block* Game::GetBlockAt(int row, int col) const { return CellAt(row, col); }
 float Game::GetTimeLimit(int stageNumber) const {
   return stageNumber >= 1 && stageNumber <= kStageCount ? timeLimits[stageNumber - 1] : 0.0f;
 }

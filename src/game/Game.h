@@ -69,7 +69,7 @@ class Game {
   const Enemy* GetEnemy(int index) const;
   int GetRows() const { return rows; }
   int GetCols() const { return cols; }
-  const Block* GetBlockAt(int row, int col) const;
+  const Block* GetBlockAt(int row, int col) const { return CellAt(row, col); }
   int GetResult() const { return result; }
   // What the last Update made of the frame: 0 playing, 1 cleared, -1 missed
   // (a miss is already undone by the retry when Update returns).
@@ -118,8 +118,11 @@ class Game {
   int EffectsOn() const { return settings[StateFile::kEffectsOff] == 0; }
 
   // ---- the block grid and its copies in the player and the enemies
-  int InGrid(int row, int col) const;
-  Block* CellAt(int row, int col) const;
+  int InGrid(int row, int col) const {
+    return row >= 0 && row < static_cast<int>(blocks.size()) && col >= 0 &&
+           col < static_cast<int>(blocks[row].size());
+  }
+  Block* CellAt(int row, int col) const { return InGrid(row, col) ? blocks[row][col] : nullptr; }
   // Puts `block` (or none) in a cell of the grid and notes whether it is filled.
   void FileBlock(int row, int col, Block* block);
   // Loop bounds over the grid, clipped to what it holds: its rows (up to

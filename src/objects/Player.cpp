@@ -161,7 +161,11 @@ int Player::HitEnemies() {
   for (int i = 0; i < enemySlots; ++i) {
     const Enemy* e = enemies[i];
     if (e == nullptr || e->PlainVisible() != 1 || !ufo_rules::Harms(e->PlainKind())) continue;
-    if (ufo_rules::HitsBall(x, y, e->PlainX(), e->PlainY(), e->PlainRadius())) {
+    const float bx = e->PlainX();
+    const float by = e->PlainY();
+    const int radius = e->PlainRadius();
+    if (ufo_rules::BallFarOff(x, y, bx, by, radius)) continue;
+    if (ufo_rules::HitsBall(x, y, bx, by, radius)) {
       hit = 1;
       return 0;
     }

@@ -4,6 +4,8 @@
 // plays by them and the tools that plan and measure routes use the very same
 // ones, so a route planned off-line holds in the game to the last bit.
 
+#include <cmath>
+
 #include "stage/Geometry.h"
 
 namespace ufo_rules {
@@ -64,6 +66,14 @@ inline bool HitsBall(float ux, float uy, float bx, float by, int ballRadius) {
   double reach = 0;
   BallGap(ux, uy, bx, by, ballRadius, d2, reach);
   return d2 <= reach * reach;
+}
+// A cheap look before HitsBall: true only when the ball is surely out of reach,
+// its corner farther from the UFO's on an axis than both circles can bridge
+// (with a pixel to spare for rounding). False says nothing.
+inline bool BallFarOff(float ux, float uy, float bx, float by, int ballRadius) {
+  const double r = std::fabs(static_cast<double>(ballRadius));
+  const double span = 2 * (r > kUfoRadius ? r : kUfoRadius) + 1;
+  return std::fabs(static_cast<double>(ux) - bx) > span || std::fabs(static_cast<double>(uy) - by) > span;
 }
 bool HitsBlock(float ux, float uy, float bx, float by, int blockSize);
 

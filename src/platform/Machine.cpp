@@ -19,11 +19,7 @@ void NoteFailedLoad(const char* what, const char* path) {
   TheMachine().failedLoads.Note(what, path, IsDeterministic());
 }
 
-namespace {
-
 bool Recording() { return IsDeterministic() && TheMachine().recording; }
-
-}  // namespace
 
 void CloseDataFiles() {
   for (std::FILE*& file : TheMachine().dataFiles) {

@@ -75,6 +75,9 @@ void NoteFailedLoad(const char* what, const char* path);
 // Closes every data file handle.
 void CloseDataFiles();
 
+// The deterministic mode with its call record on.
+bool Recording();
+
 // Records a call in the deterministic mode; does nothing in the SDL mode. The
 // arguments are only copied when the record is on, so drawing stays cheap without it.
 void Record(const char* name, std::initializer_list<double> args, std::string_view text = {});

@@ -51,11 +51,16 @@ void Upload(int handle) {
   m.pictures.Texture(handle, m.screen.TextureOwner());
 }
 
-SDL_FRect PictureAt(int handle, int x, int y) {
-  const platform::Picture* picture = TheMachine().pictures.Find(handle);
+SDL_FRect PictureAt(const platform::Picture* picture, int x, int y) {
   float w = picture == nullptr ? 0.0f : static_cast<float>(picture->rect.w);
   float h = picture == nullptr ? 0.0f : static_cast<float>(picture->rect.h);
   return SDL_FRect{static_cast<float>(x), static_cast<float>(y), w, h};
+}
+
+// Nothing is drawn without a window (the headless runs of tests and tools) or
+// without a picture, so those draws stop after the call record.
+bool Shows(const Machine& m, const platform::Picture* picture) {
+  return picture != nullptr && m.screen.IsOpen();
 }
 
 }  // namespace
@@ -100,37 +105,50 @@ int GetGraphSize(int handle, int* width, int* height) {
 }
 
 int DrawGraph(int x, int y, int handle, int transparent) {
-  platform::RecordPicture("DrawGraph",
-                          {static_cast<double>(x), static_cast<double>(y),
-                           static_cast<double>(handle), static_cast<double>(transparent)},
-                          handle);
-  Draw(handle, PictureAt(handle, x, y), 0.0, false, transparent);
-  return TheMachine().pictures.Find(handle) == nullptr ? -1 : 0;
+  Machine& m = TheMachine();
+  const platform::Picture* picture = m.pictures.Find(handle);
+  if (platform::Recording()) {
+    platform::RecordPicture("DrawGraph",
+                            {static_cast<double>(x), static_cast<double>(y),
+                             static_cast<double>(handle), static_cast<double>(transparent)},
+                            handle);
+  }
+  if (Shows(m, picture)) Draw(handle, PictureAt(picture, x, y), 0.0, false, transparent);
+  return picture == nullptr ? -1 : 0;
 }
 
 int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int transparent,
                   int turn) {
-  platform::RecordPicture("DrawRotaGraph",
-                          {static_cast<double>(x), static_cast<double>(y), scale, angle,
-                           static_cast<double>(handle), static_cast<double>(transparent),
-                           static_cast<double>(turn)},
-                          handle);
-  SDL_FRect target = PictureAt(handle, x, y);
+  Machine& m = TheMachine();
+  const platform::Picture* picture = m.pictures.Find(handle);
+  if (platform::Recording()) {
+    platform::RecordPicture("DrawRotaGraph",
+                            {static_cast<double>(x), static_cast<double>(y), scale, angle,
+                             static_cast<double>(handle), static_cast<double>(transparent),
+                             static_cast<double>(turn)},
+                            handle);
+  }
+  if (!Shows(m, picture)) return picture == nullptr ? -1 : 0;
+  SDL_FRect target = PictureAt(picture, x, y);
   target.w = static_cast<float>(target.w * scale);
   target.h = static_cast<float>(target.h * scale);
   target.x -= target.w / 2.0f;
   target.y -= target.h / 2.0f;
   Draw(handle, target, angle * kRadiansToDegrees, turn != FALSE, transparent);
-  return TheMachine().pictures.Find(handle) == nullptr ? -1 : 0;
+  return 0;
 }
 
 int DrawTurnGraph(int x, int y, int handle, int transparent) {
-  platform::RecordPicture("DrawTurnGraph",
-                          {static_cast<double>(x), static_cast<double>(y),
-                           static_cast<double>(handle), static_cast<double>(transparent)},
-                          handle);
-  Draw(handle, PictureAt(handle, x, y), 0.0, true, transparent);
-  return TheMachine().pictures.Find(handle) == nullptr ? -1 : 0;
+  Machine& m = TheMachine();
+  const platform::Picture* picture = m.pictures.Find(handle);
+  if (platform::Recording()) {
+    platform::RecordPicture("DrawTurnGraph",
+                            {static_cast<double>(x), static_cast<double>(y),
+                             static_cast<double>(handle), static_cast<double>(transparent)},
+                            handle);
+  }
+  if (Shows(m, picture)) Draw(handle, PictureAt(picture, x, y), 0.0, true, transparent);
+  return picture == nullptr ? -1 : 0;
 }
 
 int DrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int filled) {

@@ -71,3 +71,32 @@ TEST(UfoRules, TheFieldCellsAndCirclesIncludeTheirEdges) {
 }
 
 }  // namespace
+
+// The quick look before the circle test never rules out a ball the circle test
+// meets, near the edge of reach or far out in a large field, for small, large
+// and nonsensical radii; and it does rule out a ball well away.
+TEST(UfoRules, ABallFarOffIsNeverOneThatHits) {
+  struct Case {
+    float ux, uy;
+    int radius;
+  };
+  const Case cases[] = {{100, 100, 10}, {100, 100, 8}, {100, 100, 3}, {100, 100, 23},
+                        {20000.5f, 27000.25f, 10}, {100, 100, -12}, {100, 100, 0}};
+  for (const Case& c : cases) {
+    int hits = 0;
+    for (float dx = -60; dx <= 60; dx += 0.25f) {
+      for (float dy = -60; dy <= 60; dy += 0.25f) {
+        const float bx = c.ux + dx;
+        const float by = c.uy + dy;
+        const bool hit = ufo_rules::HitsBall(c.ux, c.uy, bx, by, c.radius);
+        hits += hit ? 1 : 0;
+        if (hit) {
+          ASSERT_FALSE(ufo_rules::BallFarOff(c.ux, c.uy, bx, by, c.radius)) << dx << "," << dy;
+        }
+      }
+    }
+    EXPECT_GT(hits, 0) << c.radius;
+    EXPECT_TRUE(ufo_rules::BallFarOff(c.ux, c.uy, c.ux + 100, c.uy, c.radius)) << c.radius;
+    EXPECT_TRUE(ufo_rules::BallFarOff(c.ux, c.uy, c.ux, c.uy - 100, c.radius)) << c.radius;
+  }
+}
