@@ -40,8 +40,41 @@ class FilledCells {
     }
   }
 
+  // Calls visit(row, col) for every filled cell in columns from..stop-1 of
+  // every row, in the order of the walks above. The cells of the last two
+  // windows walked are kept in a list until the table changes, so that walks
+  // between changes visit only them; when a visit changes the table, the walk
+  // goes on through the bits from the next cell, reading them afresh.
+  template <typename Visit>
+  void ForEachInWindow(int from, int stop, Visit visit) {
+    const Window& window = WindowOf(from, stop);
+    const std::uint64_t before = changes;
+    for (std::size_t k = 0; k < window.cells.size(); ++k) {
+      const Cell cell = window.cells[k];
+      visit(cell.row, cell.col);
+      if (changes == before) continue;
+      ForEachInRow(cell.row, cell.col + 1, stop, [&](int col) { visit(cell.row, col); });
+      for (int row = NextRow(cell.row + 1, rows); row < rows; row = NextRow(row + 1, rows))
+        ForEachInRow(row, from, stop, [&](int col) { visit(row, col); });
+      return;
+    }
+  }
+
  private:
   static constexpr int kBits = 64;
+
+  struct Cell {
+    int row;
+    int col;
+  };
+  struct Window {
+    int from = 0;
+    int stop = 0;
+    std::uint64_t changes = ~std::uint64_t{0};  // of the table when listed; never at first
+    std::uint64_t lastUse = 0;
+    std::vector<Cell> cells;
+  };
+  const Window& WindowOf(int from, int stop);
 
   // The index of the first set bit in [from, stop) of `count` words, or `stop`.
   static int FirstBit(const std::uint64_t* bits, int count, int from, int stop) {
@@ -65,4 +98,8 @@ class FilledCells {
   std::vector<std::uint64_t> words;       // rows x wordsPerRow, a bit per cell
   std::vector<int> rowCounts;             // filled cells of each row
   std::vector<std::uint64_t> filledRows;  // a bit per row that has any
+  int filledCount = 0;
+  std::uint64_t changes = 0;  // of any bit, since the start
+  std::uint64_t uses = 0;     // of the windows' lists
+  Window windows[2];
 };

@@ -185,12 +185,6 @@ void Game::FileBlock(int row, int col, Block* block) {
   filledCells.Mark(row, col, block != nullptr);
 }
 
-int Game::GridRows() const { return std::min(rows, static_cast<int>(blocks.size())); }
-
-int Game::RowEnd(int row, int end) const {
-  return std::min(end, static_cast<int>(blocks[row].size()));
-}
-
 int Game::TellBlock(Block* block, int row, int col) {
   if (player) player->SetBlock(block, row, col);
   // The enemies share one grid (see BuildEnemies): telling one tells them all.

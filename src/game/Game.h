@@ -125,20 +125,12 @@ class Game {
   Block* CellAt(int row, int col) const { return InGrid(row, col) ? blocks[row][col] : nullptr; }
   // Puts `block` (or none) in a cell of the grid and notes whether it is filled.
   void FileBlock(int row, int col, Block* block);
-  // Loop bounds over the grid, clipped to what it holds: its rows (up to
-  // `rows`), and the columns of one row up to `end`; a `first` column of 0 or
-  // more then only sees cells inside the grid.
-  int GridRows() const;
-  int RowEnd(int row, int end) const;
   // Calls visit(row, col, block) for every block in the columns first..end-1
   // of the grid, row by row and left to right; a block that the visit files
   // further on is met again, as in a walk that reads each cell in turn.
   template <typename Visit>
   void ForEachBlock(int first, int end, Visit visit) {
-    const int gridRows = GridRows();
-    for (int i = filledCells.NextRow(0, gridRows); i < gridRows; i = filledCells.NextRow(i + 1, gridRows)) {
-      filledCells.ForEachInRow(i, first, RowEnd(i, end), [&](int j) { visit(i, j, blocks[i][j]); });
-    }
+    filledCells.ForEachInWindow(first, end, [&](int i, int j) { visit(i, j, blocks[i][j]); });
   }
   int TellBlock(Block* block, int row, int col);
   int* BlockImageFor(int kind);

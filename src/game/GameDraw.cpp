@@ -160,7 +160,9 @@ int Game::DrawBlocks() {
     const int c = geo::ColumnOf(player->GetX());
     end = c + half + 1 < cols ? c + half + 1 : cols;  // the drawing takes one column more
   }
-  ForEachBlock(first, end, [](int, int, Block* block) { block->Draw(); });
+  ForEachBlock(first, end, [](int, int, Block* block) {
+    if (!block->DrawsNothing()) block->Draw();
+  });
   return 0;
 }
 

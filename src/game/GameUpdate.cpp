@@ -105,12 +105,12 @@ int Game::RemoveTimedBlocks() {
 int Game::ScanBlocks(int first, int end) {
   const int pushable = Rules().pushableKind;
   ForEachBlock(first, end, [&](int i, int j, Block* block) {
-    if (pushable >= 0 && block->GetKind() == pushable) {
+    if (pushable >= 0 && block->PlainKind() == pushable) {
       const double dx = player->GetX() + kUfoCentre - (block->GetX() + kBlockCentre);
       const double dy = player->GetY() + kUfoCentre - (block->GetY() + kBlockCentre);
       if (dx * dx + dy * dy < kPushReach * kPushReach) PushBlock(i, j);
     }
-    if (movedMark[i][j] == 0 && block->GetSpeed() > 0) MoveBlockCell(i, j);
+    if (movedMark[i][j] == 0 && block->PlainSpeed() > 0) MoveBlockCell(i, j);
   });
   return 0;
 }
@@ -138,7 +138,7 @@ int Game::UpdateEnemies() {
     Enemy* enemy = enemies[j];
     if (enemy == nullptr) continue;
     if (!frozen) enemy->Update(static_cast<int>(startTime), static_cast<int>(now));
-    enemy->SetScroll(sx, sy);
+    enemy->PlainScroll(sx, sy);
   }
   return 0;
 }
@@ -309,7 +309,7 @@ int Game::ApplyScroll() {
 
 int Game::SetBlockScroll(int first, int end, float sx, float sy) {
   ForEachBlock(first, end, [&](int i, int j, Block* block) {
-    block->SetScroll(sx, sy);
+    block->PlainScroll(sx, sy);
     movedMark[i][j] = 0;
   });
   return 0;

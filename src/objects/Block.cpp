@@ -4,11 +4,7 @@
 
 #include "stage/Geometry.h"
 
-// A block shows only while its whole cell is inside the play area.
-int Block::Draw() {
-  return DrawInWindow(geo::kPlayLeft, geo::kPlayTop, geo::kPlayRight - geo::kCell,
-                      geo::kPlayBottom - geo::kCell);
-}
+int Block::Draw() { return DrawInWindow(kLeft, kTop, kRight, kBottom); }
 
 int Block::ResetPath() {
   x = homeX;

@@ -3,6 +3,7 @@
 // a path of up to five legs for ever, wrapping after the last.
 
 #include "objects/Object.h"
+#include "stage/Geometry.h"
 
 class Block : public Object {
  public:
@@ -13,6 +14,8 @@ class Block : public Object {
   // ---- lifetime and drawing (slots 0, 1)
   ~Block() override = default;
   int Draw() override;
+  // True when Draw would draw nothing (no picture, or off the play area).
+  bool DrawsNothing() const { return !ShowsIn(kLeft, kTop, kRight, kBottom); }
 
   // ---- placement and motion
   virtual int ResetPath();
@@ -39,8 +42,16 @@ class Block : public Object {
   virtual int GetCol() const;
   virtual int GetRow() const;
   virtual float GetSpeed() const;
+  // GetSpeed without the virtual call, for the walks over the blocks each frame.
+  float PlainSpeed() const { return speed; }
 
  protected:
+  // A block shows only while its whole cell is inside the play area.
+  static constexpr float kLeft = geo::kPlayLeft;
+  static constexpr float kTop = geo::kPlayTop;
+  static constexpr float kRight = geo::kPlayRight - geo::kCell;
+  static constexpr float kBottom = geo::kPlayBottom - geo::kCell;
+
   int col = 0;
   int row = 0;
   float speed = 0;

@@ -8,11 +8,9 @@ int Object::Draw() {
 }
 
 int Object::DrawInWindow(float left, float top, float right, float bottom) {
-  const float sx = x - scrollX;
-  const float sy = y - scrollY;
   // The bounds also keep the int conversion below in range.
-  if (image == nullptr || !(sx >= left && sx <= right && sy >= top && sy <= bottom)) return 0;
-  DrawGraph(static_cast<int>(sx), static_cast<int>(sy), *image, TRUE);
+  if (!ShowsIn(left, top, right, bottom)) return 0;
+  DrawGraph(static_cast<int>(x - scrollX), static_cast<int>(y - scrollY), *image, TRUE);
   return 0;
 }
 
@@ -43,8 +41,7 @@ int Object::SetImage(int* newImage) {
 }
 
 int Object::SetScroll(float sx, float sy) {
-  scrollX = sx;
-  scrollY = sy;
+  PlainScroll(sx, sy);
   return 0;
 }
 

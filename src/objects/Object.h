@@ -26,13 +26,24 @@ class Object {
   virtual int GetSize() const;
   virtual int GetRadius() const;
 
-  // ---- the same reads without the virtual call, for the loops that visit
+  // ---- the same reads (and the scroll) without the virtual call, for the loops that visit
   // every ball or block each frame (no kind of object answers them otherwise)
   float PlainX() const { return x; }
   float PlainY() const { return y; }
   int PlainSize() const { return size; }
   int PlainKind() const { return kind; }
   int PlainRadius() const { return radius; }
+  // Whether DrawInWindow would draw: a picture whose screen corner lies in
+  // the window left..right x top..bottom (bounds included).
+  bool ShowsIn(float left, float top, float right, float bottom) const {
+    const float sx = x - scrollX;
+    const float sy = y - scrollY;
+    return image != nullptr && sx >= left && sx <= right && sy >= top && sy <= bottom;
+  }
+  void PlainScroll(float sx, float sy) {
+    scrollX = sx;
+    scrollY = sy;
+  }
 
  protected:
   Object() = default;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "game/FilledCells.h"
@@ -76,6 +77,53 @@ TEST(FilledCells, WalksTheRowsThatHoldAFilledCell) {
   for (int r = cells.NextRow(0, 130); r < 130; r = cells.NextRow(r + 1, 130)) found.push_back(r);
   EXPECT_EQ(found, (std::vector<int>{2, 64, 129}));
   EXPECT_EQ(cells.NextRow(65, 129), 129);  // none before the stop
+}
+
+// Walks over whole windows keep lists of their cells between changes: they
+// must still meet what a look at every cell meets, for several windows in
+// turn, after changes, and while a visit moves cells ahead of the walk.
+TEST(FilledCells, AWindowWalkMeetsWhatALookAtEveryCellMeets) {
+  using Cells = std::vector<std::pair<int, int>>;
+  constexpr int kRows = 5;
+  constexpr int kCols = 70;
+  FilledCells cells;
+  cells.Reset(kRows, kCols);
+  bool filled[kRows][kCols] = {};
+  auto mark = [&](int row, int col, bool on) {
+    cells.Mark(row, col, on);
+    filled[row][col] = on;
+  };
+  auto look = [&](int from, int stop) {
+    Cells found;
+    for (int r = 0; r < kRows; ++r)
+      for (int c = from < 0 ? 0 : from; c < stop && c < kCols; ++c)
+        if (filled[r][c]) found.emplace_back(r, c);
+    return found;
+  };
+  auto walk = [&](int from, int stop) {
+    Cells found;
+    cells.ForEachInWindow(from, stop, [&](int r, int c) { found.emplace_back(r, c); });
+    return found;
+  };
+  for (auto [r, c] : Cells{{0, 5}, {0, 64}, {1, 10}, {2, 3}, {2, 65}, {4, 69}}) mark(r, c, true);
+  const std::pair<int, int> windows[] = {{0, 70}, {3, 66}, {10, 20}, {-2, 100}, {3, 66}, {0, 70}};
+  for (int round = 0; round < 3; ++round) {
+    for (auto [from, stop] : windows) EXPECT_EQ(walk(from, stop), look(from, stop)) << from << ".." << stop;
+    mark(round + 1, 12 + round, true);  // a change between the rounds
+  }
+
+  // The block of (1, 10) moves on to (3, 12), the one of (0, 5) back to (0, 4).
+  Cells found;
+  cells.ForEachInWindow(0, kCols, [&](int r, int c) {
+    found.emplace_back(r, c);
+    if (r != 1 || c != 10) return;
+    mark(1, 10, false);
+    mark(3, 12, true);
+    mark(0, 5, false);
+    mark(0, 4, true);
+  });
+  EXPECT_EQ(found, (Cells{{0, 5}, {0, 64}, {1, 10}, {1, 12}, {2, 3}, {2, 13}, {2, 65}, {3, 12}, {3, 14}, {4, 69}}));
+  EXPECT_EQ(walk(0, kCols), look(0, kCols));
 }
 
 TEST(FilledCells, ResetEmptiesEveryCell) {
