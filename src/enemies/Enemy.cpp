@@ -119,7 +119,7 @@ int Enemy::Move(int startTime, int now) {
   prevY = y;
   // The catalogue names the family of each number; any other number moves
   // nothing, and the clock still runs.
-  switch (Family()) {
+  switch (Steps().family) {
     case PatternFamily::StraightOrCircle: MoveStraightOrCircle(startTime, now); break;
     case PatternFamily::WalkedPath: MoveWalkedPath(startTime, now); break;
     case PatternFamily::Curve: MoveCurve(startTime, now); break;
@@ -129,15 +129,6 @@ int Enemy::Move(int startTime, int now) {
   clock += 1;
   if (OutsideField()) ReturnToStart();
   return 0;
-}
-
-PatternFamily Enemy::Family() {
-  if (!familyKnown || familyPattern != pattern) {
-    family = FamilyOf(pattern);
-    familyPattern = pattern;
-    familyKnown = true;
-  }
-  return family;
 }
 
 bool Enemy::OutsideField() const {

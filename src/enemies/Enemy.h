@@ -95,25 +95,30 @@ class Enemy : public Object {
   friend struct TimedSteps;
 
   // ---- shared pieces of the frame
-  PatternFamily Family();
-  // Where the current pattern sits in its family's tables: which table (the
-  // family's own numbering, -1 none) and which row, plus one more row for
-  // families that need two. Found once per pattern by the family's source.
+  // What the current pattern is: its family, and where it sits in that
+  // family's tables (which table, in the family's own numbering, -1 none; which
+  // row; one more row for families that need two). The family is looked up
+  // once per pattern, the rows by the family's source on its first step.
   struct StepRows {
     int pattern = 0;
-    PatternFamily family = PatternFamily::None;
     bool known = false;
+    PatternFamily family = PatternFamily::None;
+    bool rowsKnown = false;
     int table = -1;
     int row = -1;
     int extra = -1;
   };
-  // The rows of `pattern`, looked up with `find` only when the pattern or the
-  // family asking changed since the last time.
+  const StepRows& Steps() {
+    if (!steps.known || steps.pattern != pattern) steps = StepRows{pattern, true, FamilyOf(pattern)};
+    return steps;
+  }
+  // The rows of the current pattern, looked up with `find` on the first step
+  // of the pattern (Move has just made sure `steps` is the pattern's).
   template <typename Find>
-  const StepRows& StepsFor(PatternFamily asking, Find find) {
-    if (!steps.known || steps.pattern != pattern || steps.family != asking) {
-      steps = StepRows{pattern, asking, true, -1, -1, -1};
+  const StepRows& StepsFor(Find find) {
+    if (!steps.rowsKnown) {
       find(steps);
+      steps.rowsKnown = true;
     }
     return steps;
   }
@@ -204,10 +209,6 @@ class Enemy : public Object {
   std::shared_ptr<BlockGrid> blocks;
   BlockGrid* grid = nullptr;  // blocks.get(), for the scans every frame
   bool sharesBlocks = false;
-  // The family of `pattern`, looked up again only when the pattern changes.
-  int familyPattern = 0;
-  bool familyKnown = false;
-  PatternFamily family = PatternFamily::None;
-  StepRows steps;
+  StepRows steps;  // of `pattern`, looked up again only when the pattern changes
   ClearBox clearBox;
 };

@@ -253,7 +253,7 @@ void StraightCircleSteps::OnEllipse(Enemy& e, const Ellipse& ellipse) {
 
 bool Enemy::MoveStraightOrCircle(int /*startTime*/, int /*now*/) {
   if (StraightCircleSteps::Straight(*this)) return true;
-  const StepRows& rows = StepsFor(PatternFamily::StraightOrCircle, [](StepRows& found) {
+  const StepRows& rows = StepsFor([](StepRows& found) {
     if (const int zone = IndexFor(kHeadingZones, found.pattern); zone >= 0) {
       found.table = kHeadingTable;
       found.row = zone;

@@ -195,7 +195,7 @@ struct TimedSteps {
 
 bool Enemy::MoveTimed(int startTime, int now) {
   const int elapsed = Elapsed(startTime, now);
-  const StepRows& rows = StepsFor(PatternFamily::Timed, [](StepRows& found) {
+  const StepRows& rows = StepsFor([](StepRows& found) {
     const int indices[] = {IndexFor(kBlinkers, found.pattern), IndexFor(kMovers, found.pattern),
                            IndexFor(kClockHidden, found.pattern), IndexFor(kPulses, found.pattern),
                            IndexFor(kShuttles, found.pattern)};
