@@ -133,11 +133,13 @@ int Game::UpdateEnemies() {
   // The enemies only read the UFO, so its scroll holds for the whole loop.
   const float sx = player->GetScrollX();
   const float sy = player->GetScrollY();
+  const int start = static_cast<int>(startTime);
+  const int nowMs = static_cast<int>(now);
   // Only the first enemyCount slots are ever filled.
   for (int j = 0; j < enemyCount; ++j) {
     Enemy* enemy = enemies[j];
     if (enemy == nullptr) continue;
-    if (!frozen) enemy->Update(static_cast<int>(startTime), static_cast<int>(now));
+    if (!frozen) enemy->Update(start, nowMs);
     enemy->PlainScroll(sx, sy);
   }
   return 0;
