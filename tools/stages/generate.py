@@ -627,7 +627,7 @@ class Stage:
         if p in CIRCLES and CIRCLES[p] >= 400:
             sp = round(rng.uniform(0.03, 0.06), 3)
         elif p in CIRCLES and CIRCLES[p] >= 150:
-            sp = round(rng.uniform(0.08, 0.2), 3)
+            sp = round(rng.uniform(*RING_SPEEDS.get(self.no, (0.08, 0.2))), 3)
         if speed is not None:
             sp = speed
         return self.add(p, cx, cy, sp, legs=legs)
@@ -901,13 +901,29 @@ def add_crossings(s, path):
 
 # stages whose blinkers stand on the way itself, passed while dark: the patterns and how many
 TIMED_ON_WAY = {12: ((701, 702, 710), 3), 16: ((715, 718), 2)}
+# stages 31-48 that stand more blinkers on their way than the curve gives
+TIMED_MORE = {}
+
+
+# stages whose blinkers on the way first light up before the UFO can reach them, so that a
+# player has seen each one's beat before meeting it
+SHOWN_BEFORE_MET = {38}
+FASTEST_UFO = 5.6          # pixels a frame, boosted and diagonal
+SEEN_AHEAD = 40            # frames between a blinker's first light and the UFO's earliest arrival
+
+
+def shown_before_met(s, cell, pattern, delay):
+    r, c = cell
+    sc, sr = s.home()
+    arrival = 30 + math.hypot(cell_x(c) - cell_x(sc), cell_y(r) - cell_y(sr)) / FASTEST_UFO
+    return max(delay, 1) + BLINK[pattern][1] + SEEN_AHEAD <= arrival
 
 
 def timed_on_way(no):
     if no in TIMED_ON_WAY:
         return TIMED_ON_WAY[no]
     if 31 <= no <= 48 and no not in (46, 47):
-        return (700, 701, 710, 715, 718, 720), 1 + (no - 31) // 6
+        return (700, 701, 710, 715, 718, 720), TIMED_MORE.get(no, 1 + (no - 31) // 6)
     return None
 
 
@@ -940,15 +956,23 @@ def add_blinkers(s, path):
         first = 3 if s.no in TIMED_ON_WAY else 8
         for idx in rng.sample(range(first, max(first + 1, len(path) - 3)), max(0, min(len(path) - first - 3, 40))):
             cell = path[idx]
-            if any(abs(idx - j) < 7 for j, _ in spots) or near([cell], 2) & specials:
+            if any(abs(idx - j) < 7 for j, _, _ in spots) or near([cell], 2) & specials:
                 continue
-            spots.append((idx, cell))
+            if s.no in SHOWN_BEFORE_MET:
+                beat = (rng.choice(choices), rng.randint(0, 60))
+                if not shown_before_met(s, cell, *beat):
+                    continue
+                spots.append((idx, cell, beat))
+            else:
+                spots.append((idx, cell, None))
             if len(spots) >= want:
                 break
         s.timed = []
-        for idx, (r, c) in spots:
-            s.timed.append(dict(pattern=rng.choice(choices), cx=float(cell_x(c) + 15),
-                                cy=float(cell_y(r) + 15), speed=0.0, scale=1.0, delay=rng.randint(0, 60),
+        for idx, (r, c), beat in spots:
+            pattern, delay = beat or (rng.choice(choices), None)
+            delay = rng.randint(0, 60) if delay is None else delay
+            s.timed.append(dict(pattern=pattern, cx=float(cell_x(c) + 15),
+                                cy=float(cell_y(r) + 15), speed=0.0, scale=1.0, delay=delay,
                                 legs=[0] * 10, box=None, kind=rng.randint(0, 8)))
     if not s.timed:
         return walk(s, path)
@@ -1048,7 +1072,7 @@ def map_stage(no, pool, count, fresh=()):
     shape = SHAPES[no]
     s = Stage(no)
     s.margin = difficulty_margin(no)
-    spots = []
+    spots, centres = [], []
     for r, line in enumerate(shape["rows"]):
         for c, ch in enumerate(line):
             if ch == "#":
@@ -1063,12 +1087,14 @@ def map_stage(no, pool, count, fresh=()):
                 s.goal(c, r, WARP_MARKS[ch])
             elif ch == "o":
                 spots.append((cell_x(c) + 15, cell_y(r) + 15))
+            elif ch == "O":
+                centres.append((cell_x(c) + 15, cell_y(r) + 15))
             elif ch == "h":
                 s.mover(r, c, 5, 1.0, [90, 0, -90, 0])
             elif ch == "v":
                 s.mover(r, c, 5, 1.0, [0, 90, 0, -90])
     s.forget_routes()
-    s.place(pool, spots, count, fresh=fresh)
+    s.place(pool, centres + spots, count, fresh=fresh)
     if shape.get("crowd") and len(s.enemies) < count:
         s.scatter(pool, count - len(s.enemies), step=2)  # a crowd: the lattice fills the rest
     return s
@@ -1482,9 +1508,9 @@ def enemy_count(no):
 
 # Per stage: how many balls may sweep across the player's straight way, and how wide that way
 # is kept (cells on each side). These are the stages' difficulty, set from the measured clear rates.
-WAY_QUOTA = {11: 0, 15: 1, 21: 2, 26: 0, 27: 0, 29: 2, 30: 10, 31: 10, 32: 12, 33: 12, 34: 10, 35: 12,
+WAY_QUOTA = {11: 0, 15: 1, 21: 2, 26: 0, 27: 0, 29: 2, 30: 10, 31: 10, 32: 12, 33: 12, 34: 10, 35: 12, 36: 14,
              37: 12, 38: 12, 39: 9, 40: 14, 41: 14, 42: 16, 45: 5, 47: 12, 48: 14, 49: 16}
-WAY_KEEP = {no: 0 for no in (30, 31, 32, 33, 34, 35, 37, 38, 40, 41, 42, 49)}
+WAY_KEEP = {no: 0 for no in (30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41, 42, 49)}
 # stages whose idea is a giant ring that the way must cross: the whole ring may cross it
 WAY_RING = {no: 8 for no in (31, 33, 35, 37, 38, 40, 43, 44, 45, 47, 48)}
 
@@ -1499,6 +1525,14 @@ def way_quota(no):
 EXTRA_NEW = {16: [144], 21: [500, 510], 41: [550, 551, 552], 30: [1215], 31: [560], 35: list(range(1231, 1235)),
              37: list(range(1241, 1245)), 40: list(range(1255, 1259)),
              45: list(range(1273, 1279)) + list(range(1281, 1284)), 49: list(range(1291, 1299))}
+
+
+# Stages whose big rings (radius 150 and more) turn faster than the usual 0.08-0.2
+RING_SPEEDS = {}
+
+# Patterns a stage brings back from earlier stages on top of its fixed draw: the mates that
+# complete its ring, or the balls its designed spots ask for.
+POOL_MORE = {33: list(range(1221, 1225))}
 
 
 def plan_pools():
@@ -1522,7 +1556,8 @@ def plan_pools():
         # waves come back only in their own chambers: against a stray wall their rebounds jump
         old = [p for p in earlier if size_ok(p, rows) and p not in SPECIAL and p not in WAVES and p not in fresh]
         repeat = random.Random(no).sample(old, min(len(old), 12)) if old else []
-        pools[no] = (fresh, fresh + repeat if fresh or repeat else [100])
+        more = [p for p in POOL_MORE.get(no, []) if p not in fresh + repeat]
+        pools[no] = (fresh, fresh + repeat + more if fresh or repeat or more else [100])
         earlier += [p for p in plan_new.get(no, []) if p not in earlier]
     return pools
 
@@ -1534,7 +1569,7 @@ def build_stage(no, fresh, pool):
     if no in (24, 25, 29):
         return gate_stage(no, pool, count, 3, {24: 800, 25: 150, 29: 430}[no])
     builders = {30: lambda: vanishing_stage(no, pool, count),
-                36: lambda: map_stage(no, pool, max(count, 45), fresh),
+                36: lambda: map_stage(no, pool, 80, fresh),
                 41: lambda: ring_stage(no, pool, count), 42: lambda: ring_stage(no, pool, count),
                 43: lambda: guard_stage(no, pool, count), 44: lambda: box44_stage(no, pool, count),
                 45: lambda: decoy_stage(no, pool, count),

@@ -4,6 +4,7 @@
     S  the UFO's start                   G    goal
     A  warp pair 1 (both ends)           B    warp pair 2
     o  a ball's spot                     .    open floor
+    O  a ring's centre: filled before every o spot
     (a framed map has walls all round its border; a crowded one fills up with a lattice of balls)
     h  a block shuttling right 90 px     v    a block shuttling down 90 px
 
@@ -706,7 +707,8 @@ shape(35, "Spiral arm: one galaxy of eight big circlers (1231-1238) turns round 
 ], kind=5)
 
 shape(36, "Dark room: a room crossed in the dark: balls 21 and on show only within 40 pixels of the UFO; "
-          "a few lit balls mark the walls and blinkers (715) stand on the way. Cross it by memory.", [
+          "two walls close the middle room, each with one door at the other end, and a few lit balls "
+          "mark the halls above and below it. Cross it by memory, from door to door.", [
     "..............................",
     "..o.....o.....o.....o.....o...",
     "..............................",
@@ -714,12 +716,12 @@ shape(36, "Dark room: a room crossed in the dark: balls 21 and on show only with
     "..............................",
     "......o.....o.....o.....o.....",
     "..............................",
-    "....1111111111111111111111....",
-    "...o......o......o......o.....",
+    "11111111111111111111111...1111",
+    "...o......o......o............",
     "..............................",
     "..............................",
-    ".....o......o......o......o...",
-    "....1111111111111111111111....",
+    "............o......o......o...",
+    "11111..11111111111111111111111",
     "..............................",
     "..o.....o.....o.....o.....o...",
     "..............................",
