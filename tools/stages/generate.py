@@ -198,10 +198,12 @@ class Stage:
             return self._way
         dist, warp_of = self.path_lengths()
         way = set()
+        self.way_line = []
         for sc, sr in self.start_choices or [self.home()]:
             cur = (sr, sc)
             for _ in range(4 * self.rows * self.cols):
                 way |= near([cur], self.way_keep)
+                self.way_line.append(cur)
                 d = dist.get(cur)
                 if d is None or d == 0:
                     break
@@ -260,6 +262,21 @@ class Stage:
             if not seeds:
                 break
         return dist, warp_of
+
+    def beside_way(self, every, offsets):
+        """Ball spots beside the player's straight way, one every `every` cells along it, taking
+        turns at `offsets` cells to the side of it: there a ball's sweep crosses the way."""
+        self.player_way()
+        line = self.way_line
+        spots = []
+        for k in range(0, len(line) - 1, every):
+            (r, c), (nr, nc) = line[k], line[min(k + 1, len(line) - 1)]
+            dr, dc = nr - r, nc - c
+            off = offsets[(k // every) % len(offsets)]
+            # across the heading: a step along a row is crossed by a column, and the other way round
+            pr, pc = (dc, -dr) if dr or dc else (1, 0)
+            spots.append((cell_x(c + pc * off) + 15, cell_y(r + pr * off) + 15))
+        return spots
 
     def start_room(self):
         """Cells round the starts where no ball crosses the way: room to see the first ones coming."""
@@ -860,14 +877,20 @@ def walk(stage, path, start=None, push=None):
     raise RuntimeError("stage %d: the walk did not reach the goal" % stage.no)
 
 
+# stages with more blocks shuttling across the way than the usual two: how many, how fast, and
+# how many cells of the way lie at least between two of them
+CROSSINGS = {}
+
+
 def add_crossings(s, path):
     """Blocks that shuttle across straight stretches of the way: the UFO must slip past them."""
     rng = random.Random(9000 + s.no)
+    want, speeds, apart = CROSSINGS.get(s.no, (2, (1.0, 1.5), 8))
     on_way = set(path)
     specials = {(r, c) for c, r, _ in s.goals} | {(s.home()[1], s.home()[0])}
     used = []
     for idx in rng.sample(range(4, max(5, len(path) - 4)), max(0, min(len(path) - 8, 60))):
-        if len(used) >= 2:
+        if len(used) >= want:
             break
         (r0, c0), (r, c), (r1, c1) = path[idx - 1], path[idx], path[idx + 1]
         if r0 == r == r1:
@@ -878,7 +901,7 @@ def add_crossings(s, path):
             home, dx, dy = (r, c - 2), 1, 0
         else:
             continue
-        if any(abs(idx - j) < 8 for j in used):
+        if any(abs(idx - j) < apart for j in used):
             continue
         if any(not s.inside(*cl) or cl in s.blocks or cl in s.sweep or cl in specials or cl in s.extra_blocked
                or (cl in on_way and cl != (r, c)) for cl in cells):
@@ -890,7 +913,7 @@ def add_crossings(s, path):
         if any(b[0] <= x1 + 3 and b[2] >= x0 - 3 and b[1] <= y1 + 3 and b[3] >= y0 - 3
                for boxes in s.envelopes for b in boxes):
             continue
-        speed = rng.choice((1.0, 1.5))
+        speed = rng.choice(speeds)
         legs = [120 * dx, 120 * dy, -120 * dx, -120 * dy]
         s.block(home[0], home[1], 5, speed, legs + [0] * 6)
         s.sweep |= set(cells)
@@ -929,7 +952,7 @@ def timed_on_way(no):
 
 def add_blinkers(s, path):
     """Blinkers sitting on the way itself: the UFO must pass while they are dark."""
-    if s.no in (9, 15, 20, 26, 31, 37, 40, 44):
+    if s.no in (9, 15, 20, 26, 31, 37, 40, 44) or s.no in CROSSINGS:
         add_crossings(s, path)
         if s.crossings:
             try:
@@ -1263,6 +1286,22 @@ def race_stage(no, pool):
     return s
 
 
+# stages with balls on designed spots on or beside the player's straight way, their sweeps across
+# it: how many, one spot every how many cells of the way, the spots' offsets to the side of it, and
+# the patterns they take (their stage's pool when none) and their speeds
+BESIDE_WAY = {43: (16, 2, (2, -2), None, (0.6, 1.6)), 47: (20, 2, (2, -2), None, (0.8, 2.0)),
+              49: (20, 2, (2, -2, 1, -1), None, (0.8, 2.0))}
+
+
+def guard_way(s, pool):
+    if s.no in BESIDE_WAY:
+        count, every, offsets, patterns, speeds = BESIDE_WAY[s.no]
+        s.forget_routes()
+        # runners that leave the field before they turn home would cross its edge beside the way
+        chosen = [p for p in patterns or pool if p not in EDGE_RUNNERS]
+        s.place(chosen, s.beside_way(every, offsets), count, speeds)
+
+
 def ring_stage(no, pool, count):
     """Stages 41 and 42: giant circles round the middle of the field; the way lies inside them."""
     s = Stage(no)
@@ -1283,6 +1322,7 @@ def ring_stage(no, pool, count):
     if no == 42:
         s.goal(24, 12, 1)
         s.goal(36, 27, 1)
+    guard_way(s, pool)
     s.scatter(pool, count)
     return s
 
@@ -1295,6 +1335,7 @@ def guard_stage(no, pool, count):
     s.add(1500, 1500, 905, 1.8, kind=3, check=False)
     s.add(1500, 1700, 945, 1.2, kind=5, check=False)
     random_walls(s, 14, near([(4, 2), (21, 56)], 2) | {(r, c) for r in range(17, 30) for c in range(48, 60)})
+    guard_way(s, pool)
     s.scatter(pool, count)
     return s
 
@@ -1313,6 +1354,7 @@ def box44_stage(no, pool, count):
         s.add(10, x0 + 100 + 150 * k, y0 + 200 + 300 * k, 1.5, box=BOX_1601, check=False)
     random_walls(s, 12, near([(30, 2), (30, 58)], 2) | {(r, c) for r in range(2, 40) for c in range(37, 58)})
     s.forget_routes()
+    guard_way(s, pool)
     s.scatter(pool, count)
     return s
 
@@ -1329,6 +1371,7 @@ def decoy_stage(no, pool, count):
         if s.try_place(p, (0.5, 1.2)):
             s.enemies[n]["kind"] = 9
             placed += 1
+    guard_way(s, pool)
     s.scatter(pool, count)
     return s
 
@@ -1343,6 +1386,7 @@ def starts47(no, pool, count):
     s.goal(57, 20)
     s.goal(57, 2)
     random_walls(s, 16, near([(r, c) for c, r in spots] + [(20, 57), (2, 57)], 2))
+    guard_way(s, pool)
     s.scatter(pool, count)
     return s
 
@@ -1388,6 +1432,7 @@ def push_stage(no, pool, count):
                         (cell[0] + a, cell[1] + b) not in way for a in (-1, 0, 1) for b in (-1, 0, 1)):
                     s.blocks.pop(cell, None)
     s.forget_routes()
+    guard_way(s, pool)
     s.scatter(pool, count, speeds=(0.5, 1.2))
     return s
 
@@ -1408,6 +1453,7 @@ def holes_stage(no, pool, count):
             a = s.rng.uniform(0, 2 * math.pi)
             if s.add(p, hx + 55 * math.cos(a), hy + 55 * math.sin(a), round(s.rng.uniform(0.3, 0.6), 2)):
                 break
+    guard_way(s, pool)
     s.scatter(pool, count)
     return s
 
@@ -1509,7 +1555,7 @@ def enemy_count(no):
 # Per stage: how many balls may sweep across the player's straight way, and how wide that way
 # is kept (cells on each side). These are the stages' difficulty, set from the measured clear rates.
 WAY_QUOTA = {11: 0, 15: 1, 21: 2, 26: 0, 27: 0, 29: 2, 30: 10, 31: 10, 32: 12, 33: 12, 34: 10, 35: 12, 36: 14,
-             37: 12, 38: 12, 39: 9, 40: 14, 41: 14, 42: 16, 45: 5, 47: 12, 48: 14, 49: 16}
+             37: 12, 38: 12, 39: 9, 40: 14, 41: 14, 42: 16, 43: 25, 45: 20, 47: 30, 48: 14, 49: 30}
 WAY_KEEP = {no: 0 for no in (30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41, 42, 49)}
 # stages whose idea is a giant ring that the way must cross: the whole ring may cross it
 WAY_RING = {no: 8 for no in (31, 33, 35, 37, 38, 40, 43, 44, 45, 47, 48)}
