@@ -644,7 +644,7 @@ class Stage:
         if p in CIRCLES and CIRCLES[p] >= 400:
             sp = round(rng.uniform(0.03, 0.06), 3)
         elif p in CIRCLES and CIRCLES[p] >= 150:
-            sp = round(rng.uniform(*RING_SPEEDS.get(self.no, (0.08, 0.2))), 3)
+            sp = round(rng.uniform(0.08, 0.2), 3)
         if speed is not None:
             sp = speed
         return self.add(p, cx, cy, sp, legs=legs)
@@ -924,8 +924,6 @@ def add_crossings(s, path):
 
 # stages whose blinkers stand on the way itself, passed while dark: the patterns and how many
 TIMED_ON_WAY = {12: ((701, 702, 710), 3), 16: ((715, 718), 2)}
-# stages 31-48 that stand more blinkers on their way than the curve gives
-TIMED_MORE = {}
 
 
 # stages whose blinkers on the way first light up before the UFO can reach them, so that a
@@ -946,7 +944,7 @@ def timed_on_way(no):
     if no in TIMED_ON_WAY:
         return TIMED_ON_WAY[no]
     if 31 <= no <= 48 and no not in (46, 47):
-        return (700, 701, 710, 715, 718, 720), TIMED_MORE.get(no, 1 + (no - 31) // 6)
+        return (700, 701, 710, 715, 718, 720), 1 + (no - 31) // 6
     return None
 
 
@@ -1554,8 +1552,8 @@ def enemy_count(no):
 
 # Per stage: how many balls may sweep across the player's straight way, and how wide that way
 # is kept (cells on each side). These are the stages' difficulty, set from the measured clear rates.
-WAY_QUOTA = {11: 0, 15: 1, 21: 2, 26: 0, 27: 0, 29: 2, 30: 10, 31: 10, 32: 12, 33: 12, 34: 10, 35: 12, 36: 14,
-             37: 12, 38: 12, 39: 9, 40: 14, 41: 14, 42: 16, 43: 25, 45: 20, 47: 30, 48: 14, 49: 30}
+WAY_QUOTA = {11: 0, 15: 1, 21: 2, 26: 0, 27: 0, 28: 14, 29: 3, 30: 10, 31: 10, 32: 12, 33: 12, 34: 10, 35: 12, 36: 14,
+             37: 12, 38: 12, 39: 14, 40: 14, 41: 14, 42: 16, 43: 25, 45: 20, 47: 30, 48: 14, 49: 30}
 WAY_KEEP = {no: 0 for no in (30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41, 42, 49)}
 # stages whose idea is a giant ring that the way must cross: the whole ring may cross it
 WAY_RING = {no: 8 for no in (31, 33, 35, 37, 38, 40, 43, 44, 45, 47, 48)}
@@ -1572,9 +1570,6 @@ EXTRA_NEW = {16: [144], 21: [500, 510], 41: [550, 551, 552], 30: [1215], 31: [56
              37: list(range(1241, 1245)), 40: list(range(1255, 1259)),
              45: list(range(1273, 1279)) + list(range(1281, 1284)), 49: list(range(1291, 1299))}
 
-
-# Stages whose big rings (radius 150 and more) turn faster than the usual 0.08-0.2
-RING_SPEEDS = {}
 
 # Patterns a stage brings back from earlier stages on top of its fixed draw: the mates that
 # complete its ring, or the balls its designed spots ask for.
