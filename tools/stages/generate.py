@@ -141,6 +141,7 @@ class Stage:
         self.way_keep = WAY_KEEP.get(no, 1)  # cells kept clear on each side of that line
         self.way_centres = {}                # centre -> balls there that cross it
         self.way_ring = WAY_RING.get(no, 2)  # at most this many balls of one ring cross it
+        self.speeds = BALL_SPEEDS.get(no, (0.6, 1.6))  # the range the balls' speeds are drawn from
 
     # ---- grid
     def inside(self, r, c):
@@ -565,7 +566,7 @@ class Stage:
             self.way_centres[(cx, cy)] = ring + 1
         return True
 
-    def scatter(self, patterns, count, speeds=(0.6, 1.6), step=3):
+    def scatter(self, patterns, count, speeds=None, step=3):
         """Spreads `count` balls over a staggered lattice of spots (every `step` cells, every other
         lattice row shifted by half a step), taken in a fixed stride so that the field fills evenly.
         Giant circlers come first, as one ring on the free centre nearest the middle of the field."""
@@ -587,12 +588,14 @@ class Stage:
                 spots.append((cell_x(c) + 15, cell_y(r) + 15))
         n = len(spots)
         stride = next(k for k in range(n // 3 + 1, n) if math.gcd(k, n) == 1)
-        return self.place(patterns, [spots[(k * stride) % n] for k in range(n)], count, speeds, fresh=patterns)
+        return self.place(patterns, [spots[(k * stride) % n] for k in range(n)], count, speeds or self.speeds,
+                          fresh=patterns)
 
-    def place(self, patterns, spots, count, speeds=(0.6, 1.6), fresh=()):
+    def place(self, patterns, spots, count, speeds=None, fresh=()):
         """Fills the designed spots in order. Each spot takes the first new pattern that fits there,
         else the next pattern of the pool in turn; a circler brings the other circlers of its radius
         onto the same centre at the same speed, so that they turn together as one ring."""
+        speeds = speeds or self.speeds
         placed, turn = 0, 0
         waiting = [p for p in fresh if p in patterns]
         for cx, cy in spots:
@@ -1543,6 +1546,8 @@ def test_stage():
 # ---------------------------------------------------------------- building every stage
 
 def enemy_count(no):
+    if no in EXTRA_BALLS:
+        return 5 + no + no // 4 + EXTRA_BALLS[no]
     if no <= 30:
         return 5 + no + no // 4
     if no <= 40:
@@ -1552,9 +1557,13 @@ def enemy_count(no):
 
 # Per stage: how many balls may sweep across the player's straight way, and how wide that way
 # is kept (cells on each side). These are the stages' difficulty, set from the measured clear rates.
-WAY_QUOTA = {11: 0, 15: 1, 21: 2, 26: 0, 27: 0, 28: 14, 29: 3, 30: 10, 31: 10, 32: 12, 33: 12, 34: 10, 35: 12, 36: 14,
+WAY_QUOTA = {11: 2, 15: 1, 21: 2, 26: 5, 27: 5, 28: 14, 29: 3, 30: 10, 31: 10, 32: 12, 33: 12, 34: 10, 35: 12, 36: 14,
              37: 12, 38: 12, 39: 14, 40: 14, 41: 14, 42: 16, 43: 25, 45: 20, 47: 30, 48: 14, 49: 30}
 WAY_KEEP = {no: 0 for no in (30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41, 42, 49)}
+# Per stage: balls beyond the usual count, and the range their speeds are drawn from (else 0.6-1.6)
+EXTRA_BALLS = {}
+BALL_SPEEDS = {11: (0.9, 1.9), 17: (0.9, 1.9), 20: (1.0, 2.0), 24: (1.2, 2.2), 25: (1.35, 2.35),
+               26: (1.0, 2.0), 27: (1.5, 2.5)}
 # stages whose idea is a giant ring that the way must cross: the whole ring may cross it
 WAY_RING = {no: 8 for no in (31, 33, 35, 37, 38, 40, 43, 44, 45, 47, 48)}
 

@@ -365,7 +365,8 @@ shape(17, "Nova bloom: a cross-shaped plaza between four corner rooms; blinking 
 ], kind=2, framed=True)
 
 shape(18, "Ring road: a road runs round a walled island; walkers (210, 215, 220) patrol squares on "
-          "the island's lawns and four-leaved roses (580, 585) bloom at the road's corners.", [
+          "the island's lawns, four-leaved roses (580, 585) bloom at the road's corners, and on both "
+          "long sides of the road a circler, a walker and a rose wait on the way itself.", [
     "..............................",
     ".S............................",
     "..............................",
@@ -373,11 +374,11 @@ shape(18, "Ring road: a road runs round a walled island; walkers (210, 215, 220)
     "....4444444444444444444444....",
     "....4....................4....",
     "....4..o.......o......o..4....",
-    "....4....................4....",
+    ".o..4....................4..o.",
     "....4....................4....",
     "....4..o.......o......o..4....",
     "....4....................4....",
-    "....4....................4....",
+    "..o.4....................4.o..",
     "....4..o.......o......o..4....",
     "....4....................4....",
     "....4444444444444444444444....",
