@@ -141,7 +141,7 @@ class Stage:
         self.way_keep = WAY_KEEP.get(no, 1)  # cells kept clear on each side of that line
         self.way_centres = {}                # centre -> balls there that cross it
         self.way_ring = WAY_RING.get(no, 2)  # at most this many balls of one ring cross it
-        self.speeds = BALL_SPEEDS.get(no, (0.6, 1.6))  # the range the balls' speeds are drawn from
+        self.speeds = BALL_SPEEDS.get(no, BALL_SPEEDS_USUAL)  # the range the balls' speeds are drawn from
 
     # ---- grid
     def inside(self, r, c):
@@ -628,7 +628,8 @@ class Stage:
 
     def try_place_at(self, p, cx, cy, speeds, speed=None):
         rng = self.rng
-        sp = round(rng.uniform(*speeds), 2)
+        # a wave keeps the usual pace: faster, it would ride into its chamber's walls and jump out
+        sp = round(rng.uniform(*(BALL_SPEEDS_USUAL if p in WAVES else speeds)), 2)
         legs = None
         if p in WALKERS:
             w, hgt = rng.choice((30, 60, 90, 120)), rng.choice((30, 60, 90, 120))
@@ -1561,8 +1562,9 @@ WAY_QUOTA = {11: 2, 15: 1, 21: 2, 26: 5, 27: 5, 28: 14, 29: 3, 30: 10, 31: 10, 3
              37: 12, 38: 12, 39: 14, 40: 14, 41: 14, 42: 16, 43: 25, 45: 20, 47: 30, 48: 14, 49: 30}
 WAY_KEEP = {no: 0 for no in (30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41, 42, 49)}
 # Per stage: balls beyond the usual count, and the range their speeds are drawn from (else 0.6-1.6)
+BALL_SPEEDS_USUAL = (0.6, 1.6)
 EXTRA_BALLS = {}
-BALL_SPEEDS = {11: (0.9, 1.9), 17: (0.9, 1.9), 20: (1.0, 2.0), 24: (1.2, 2.2), 25: (1.35, 2.35),
+BALL_SPEEDS = {11: (0.9, 1.9), 14: (0.95, 1.9), 17: (0.9, 1.9), 20: (1.0, 2.0), 24: (1.2, 2.2), 25: (1.35, 2.35),
                26: (1.0, 2.0), 27: (1.5, 2.5)}
 # stages whose idea is a giant ring that the way must cross: the whole ring may cross it
 WAY_RING = {no: 8 for no in (31, 33, 35, 37, 38, 40, 43, 44, 45, 47, 48)}
