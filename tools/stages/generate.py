@@ -1122,6 +1122,7 @@ def map_stage(no, pool, count, fresh=()):
     s.place(pool, centres + spots, count, fresh=fresh)
     if shape.get("crowd") and len(s.enemies) < count:
         s.scatter(pool, count - len(s.enemies), step=2)  # a crowd: the lattice fills the rest
+    guard_way(s, pool)
     return s
 
 
@@ -1224,6 +1225,7 @@ def vanishing_stage(no, pool, count):
     s.wait_until = 434
     random_walls(s, 6, near([(10, 3), (10, 27)], 3))
     s.scatter(pool, count)
+    guard_way(s, pool)
     return s
 
 
@@ -1291,7 +1293,10 @@ def race_stage(no, pool):
 # stages with balls on designed spots on or beside the player's straight way, their sweeps across
 # it: how many, one spot every how many cells of the way, the spots' offsets to the side of it, and
 # the patterns they take (their stage's pool when none) and their speeds
-BESIDE_WAY = {43: (16, 2, (2, -2), None, (0.6, 1.6)), 47: (20, 2, (2, -2), None, (0.8, 2.0)),
+BESIDE_WAY = {30: (12, 2, (1, -1, 2, -2), None, (1.1, 2.35)), 31: (10, 2, (1, -1, 2, -2), None, (1.0, 2.2)),
+              35: (10, 2, (1, -1, 2, -2), None, (1.0, 2.2)), 37: (10, 2, (1, -1, 2, -2), None, (1.0, 2.2)),
+              38: (16, 2, (1, -1, 2, -2), None, (1.5, 3.0)), 40: (12, 2, (1, -1, 2, -2), None, (1.05, 2.27)),
+              43: (16, 2, (2, -2), None, (0.6, 1.6)), 47: (20, 2, (2, -2), None, (0.8, 2.0)),
               49: (20, 2, (2, -2, 1, -1), None, (0.8, 2.0))}
 
 
@@ -1558,8 +1563,8 @@ def enemy_count(no):
 
 # Per stage: how many balls may sweep across the player's straight way, and how wide that way
 # is kept (cells on each side). These are the stages' difficulty, set from the measured clear rates.
-WAY_QUOTA = {11: 2, 15: 1, 21: 2, 26: 5, 27: 5, 28: 14, 29: 3, 30: 10, 31: 10, 32: 12, 33: 12, 34: 10, 35: 12, 36: 14,
-             37: 12, 38: 12, 39: 14, 40: 14, 41: 14, 42: 16, 43: 25, 45: 20, 47: 30, 48: 14, 49: 30}
+WAY_QUOTA = {11: 2, 15: 1, 21: 2, 26: 5, 27: 5, 28: 14, 29: 3, 30: 20, 31: 20, 32: 12, 33: 12, 34: 10, 35: 20, 36: 14,
+             37: 20, 38: 20, 39: 14, 40: 20, 41: 14, 42: 16, 43: 25, 45: 20, 47: 30, 48: 14, 49: 30}
 WAY_KEEP = {no: 0 for no in (30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41, 42, 49)}
 # Per stage: balls beyond the usual count, and the range their speeds are drawn from (else 0.6-1.6)
 BALL_SPEEDS_USUAL = (0.6, 1.6)
