@@ -1229,6 +1229,11 @@ def vanishing_stage(no, pool, count):
     return s
 
 
+RACE_BALLS = 14             # balls along the rival's maze
+RACE_SPEEDS = (0.5, 1.0)
+RACE_PACE = 0.7             # the rival's time to the top, in the UFO's walks at plain speed
+
+
 def race_stage(no, pool):
     """Stage 46: the maze is the rival's own route; the rival (harmless) must not reach the top first."""
     s = Stage(no)
@@ -1281,10 +1286,10 @@ def race_stage(no, pool):
             s.goal(a[1], a[0], link)
             s.goal(b[1], b[0], link)
             link += 1
-    s.scatter(pool, 14, speeds=(0.5, 1.0))
+    s.scatter(pool, RACE_BALLS, speeds=RACE_SPEEDS)
     way = s.route()
     # the rival's time to the top: about 1.4 times the UFO's walk at plain speed
-    speed = round(s.rival_length / (1.4 * 30 * len(way) / 2), 2) if way else 1.0
+    speed = round(s.rival_length / (RACE_PACE * 30 * len(way) / 2), 2) if way else 1.0
     s.add(230, 1485, 1285, speed, kind=10, check=False)
     s.rival_speed = speed
     return s
@@ -1296,7 +1301,8 @@ def race_stage(no, pool):
 BESIDE_WAY = {30: (12, 2, (1, -1, 2, -2), None, (1.1, 2.35)), 31: (10, 2, (1, -1, 2, -2), None, (1.0, 2.2)),
               35: (10, 2, (1, -1, 2, -2), None, (1.0, 2.2)), 37: (10, 2, (1, -1, 2, -2), None, (1.0, 2.2)),
               38: (16, 2, (1, -1, 2, -2), None, (1.5, 3.0)), 40: (12, 2, (1, -1, 2, -2), None, (1.05, 2.27)),
-              43: (16, 2, (2, -2), None, (0.6, 1.6)), 47: (20, 2, (2, -2), None, (0.8, 2.0)),
+              43: (16, 2, (2, -2), None, (0.6, 1.6)), 44: (20, 2, (2, -2, 1, -1), None, (0.8, 2.0)),
+              47: (20, 2, (2, -2), None, (1.0, 2.4)), 50: (200, 2, (2, -2), None, (0.6, 1.6)),
               49: (20, 2, (2, -2, 1, -1), None, (0.8, 2.0))}
 
 
@@ -1361,6 +1367,8 @@ def box44_stage(no, pool, count):
         s.add(10, x0 + 100 + 150 * k, y0 + 200 + 300 * k, 1.5, box=BOX_1601, check=False)
     random_walls(s, 12, near([(30, 2), (30, 58)], 2) | {(r, c) for r in range(2, 40) for c in range(37, 58)})
     s.forget_routes()
+    # the lane beside the box is one cell wide: a blinker there would light up on the UFO unseen
+    pool = [p for p in pool if p not in STILL]
     guard_way(s, pool)
     s.scatter(pool, count)
     return s
@@ -1532,6 +1540,7 @@ def finale(no):
         centres = [(cell_x(c) + 15, cell_y(r) + 15) for r, c in order]
         share = pool[(k * 10) % len(pool):] + pool[:(k * 10) % len(pool)]
         s.place(FINALE_TIMED + share, centres, 19, fresh=FINALE_TIMED)
+    guard_way(s, pool)
     return s
 
 
@@ -1564,7 +1573,7 @@ def enemy_count(no):
 # Per stage: how many balls may sweep across the player's straight way, and how wide that way
 # is kept (cells on each side). These are the stages' difficulty, set from the measured clear rates.
 WAY_QUOTA = {11: 2, 15: 1, 21: 2, 26: 5, 27: 5, 28: 14, 29: 3, 30: 20, 31: 20, 32: 12, 33: 12, 34: 10, 35: 20, 36: 14,
-             37: 20, 38: 20, 39: 14, 40: 20, 41: 14, 42: 16, 43: 25, 45: 20, 47: 30, 48: 14, 49: 30}
+             37: 20, 38: 20, 39: 14, 40: 20, 41: 14, 42: 16, 43: 25, 44: 30, 45: 20, 47: 30, 48: 14, 49: 30, 50: 400}
 WAY_KEEP = {no: 0 for no in (30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41, 42, 49)}
 # Per stage: balls beyond the usual count, and the range their speeds are drawn from (else 0.6-1.6)
 BALL_SPEEDS_USUAL = (0.6, 1.6)
@@ -1822,6 +1831,8 @@ def write_design(stages):
         idea = SHAPES[no]["idea"] if no in SHAPES else IDEAS[no]
         if no not in SHAPES and s.crossings:
             idea += " Blocks shuttle across the way itself: slip past between their trips."
+        if no in BESIDE_WAY:
+            idea += " Balls turn on spots beside the way itself and sweep across it: cross on their beat."
         if no not in SHAPES and s.timed:
             idea += " Blinkers (%s) stand on the way: pass while they are dark." % " ".join(
                 str(e["pattern"]) for e in s.timed)
