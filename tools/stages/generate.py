@@ -1831,7 +1831,7 @@ def write_design(stages):
         idea = SHAPES[no]["idea"] if no in SHAPES else IDEAS[no]
         if no not in SHAPES and s.crossings:
             idea += " Blocks shuttle across the way itself: slip past between their trips."
-        if no in BESIDE_WAY:
+        if no in BESIDE_WAY and no >= 41:
             idea += " Balls turn on spots beside the way itself and sweep across it: cross on their beat."
         if no not in SHAPES and s.timed:
             idea += " Blinkers (%s) stand on the way: pass while they are dark." % " ".join(
