@@ -4,7 +4,8 @@
     bake.py --assets ASSETS --out BUILD/data --shot-tool TOOL [--jobs N] [--force]
 
 Every output is remade only when a file it is made from (or the baker code that
-makes it) has changed: a hash per job is kept in OUT/.bake-stamps.json.
+makes it) has changed, or its output was written over since: a hash per job and its
+outputs' sizes and change times are kept in OUT/.bake-stamps.json.
 """
 import argparse
 import hashlib
@@ -160,7 +161,9 @@ def plan(assets, out, tool):
     for name, rel in (("cursor", "効果音/botan.mp3"), ("confirm", "効果音/botan2.mp3"), ("fail", "効果音/out.mp3")):
         jobs.append(Job("effect " + rel, [rel], SONG_CODE, "do_effect", (out, name, rel)))
     for st in range(0, STAGES + 1):  # stage 0 is the practice room of the title screen
-        jobs.append(Job("stage files %d" % st, [], [os.path.abspath(__file__)]
+        copied = ["ステージ情報/%s/stage%d.csv" % (kind, st)
+                  for kind, src in zip(STAGE_KINDS, stage_sources(assets, st)) if os.path.exists(src)]
+        jobs.append(Job("stage files %d" % st, copied, [os.path.abspath(__file__)]
                         + stage_sources(assets, st), "do_stage_files", (out, assets, st)))
         if st == 0:
             continue
@@ -192,6 +195,20 @@ def job_key(job):
     return h.hexdigest()
 
 
+def outputs_seen(out, job):
+    """Size and change time of each output: a file written over by another tool since
+    the bake (generate.py --data, a hand edit) makes its part stale even though the
+    part's sources did not change."""
+    seen = []
+    for o in job.outputs:
+        try:
+            st = os.stat(os.path.join(out, o))
+        except OSError:
+            return None
+        seen.append([o, st.st_size, st.st_mtime_ns])
+    return seen
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("--assets", required=True)
@@ -213,7 +230,8 @@ def main():
     todo = []
     for j in jobs:
         key = job_key(j)
-        fresh = stamps.get(j.name) == key and all(os.path.exists(os.path.join(out, o)) for o in j.outputs)
+        stamp = stamps.get(j.name)
+        fresh = isinstance(stamp, dict) and stamp.get("key") == key and stamp.get("outputs") == outputs_seen(out, j)
         if a.force or not fresh:
             todo.append((j, key))
     start = time.time()
@@ -236,7 +254,7 @@ def main():
                     stamps.pop(j.name, None)
                     print("[%3d/%d] FAILED %s: %s" % (done, len(todo), j.name, err), flush=True)
                 else:
-                    stamps[j.name] = key
+                    stamps[j.name] = {"key": key, "outputs": outputs_seen(out, j)}
                     print("[%3d/%d] %s (%.1fs)" % (done, len(todo), j.name, secs), flush=True)
             with open(stamp_path + ".tmp", "w") as f:
                 json.dump(stamps, f, ensure_ascii=False, indent=0, sort_keys=True)
