@@ -19,9 +19,10 @@ anchor() {
   [ -x "$SPRITES" ] || { echo "-"; return; }
   (cd "$(dirname "$SPRITES")" &&
     timeout -s INT "$ANCHOR_SECONDS" "$SPRITES" --renderer "$renderer" --geometry 1024x768 "$count" 2>&1) |
-    awk '/frames per second/ { fps[n++] = $2 } END {
+    awk '/frames per second/ { print $2 }' | sort -g |
+    awk '{ fps[n++] = $1 } END {
       if (n == 0) { print "-"; exit }
-      asort(fps); printf "%.3f\n", 1000 / fps[int((n + 1) / 2)] }'
+      printf "%.3f\n", 1000 / fps[int((n - 1) / 2)] }'
 }
 
 # The rows of one renderer, in the environment it needs.
