@@ -63,6 +63,21 @@ bool Shows(const Machine& m, const platform::Picture* picture) {
   return picture != nullptr && m.screen.IsOpen();
 }
 
+// DrawGraph and DrawTurnGraph: the picture unscaled with its corner at (x, y),
+// mirrored left to right when `turn`.
+int DrawAtCorner(const char* call, int x, int y, int handle, int transparent, bool turn) {
+  Machine& m = TheMachine();
+  const platform::Picture* picture = m.pictures.Find(handle);
+  if (platform::Recording()) {
+    platform::RecordPicture(call,
+                            {static_cast<double>(x), static_cast<double>(y),
+                             static_cast<double>(handle), static_cast<double>(transparent)},
+                            handle);
+  }
+  if (Shows(m, picture)) Draw(handle, PictureAt(picture, x, y), 0.0, turn, transparent);
+  return picture == nullptr ? -1 : 0;
+}
+
 }  // namespace
 
 int LoadGraph(const char* path, int) {
@@ -105,16 +120,7 @@ int GetGraphSize(int handle, int* width, int* height) {
 }
 
 int DrawGraph(int x, int y, int handle, int transparent) {
-  Machine& m = TheMachine();
-  const platform::Picture* picture = m.pictures.Find(handle);
-  if (platform::Recording()) {
-    platform::RecordPicture("DrawGraph",
-                            {static_cast<double>(x), static_cast<double>(y),
-                             static_cast<double>(handle), static_cast<double>(transparent)},
-                            handle);
-  }
-  if (Shows(m, picture)) Draw(handle, PictureAt(picture, x, y), 0.0, false, transparent);
-  return picture == nullptr ? -1 : 0;
+  return DrawAtCorner("DrawGraph", x, y, handle, transparent, false);
 }
 
 int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int transparent,
@@ -139,16 +145,7 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int tran
 }
 
 int DrawTurnGraph(int x, int y, int handle, int transparent) {
-  Machine& m = TheMachine();
-  const platform::Picture* picture = m.pictures.Find(handle);
-  if (platform::Recording()) {
-    platform::RecordPicture("DrawTurnGraph",
-                            {static_cast<double>(x), static_cast<double>(y),
-                             static_cast<double>(handle), static_cast<double>(transparent)},
-                            handle);
-  }
-  if (Shows(m, picture)) Draw(handle, PictureAt(picture, x, y), 0.0, true, transparent);
-  return picture == nullptr ? -1 : 0;
+  return DrawAtCorner("DrawTurnGraph", x, y, handle, transparent, true);
 }
 
 int DrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int filled) {
