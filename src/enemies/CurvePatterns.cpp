@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "enemies/Enemy.h"
+#include "enemies/PatternHelpers.h"
 #include "objects/Player.h"
 
 namespace {
@@ -91,6 +92,20 @@ constexpr ShakeDrop kShakeDrops[] = {{1100, 50, 100, 2000}, {1105, 70, 120, 1500
 constexpr float kGuardLeft = 1530, kGuardRight = 1800, kGuardTop = 655, kGuardBottom = 850;
 constexpr float kGuardDeadBand = 4;
 
+// What moves a pattern of this family, found once per pattern.
+enum Step { kNoStep, kCurveStep, kWaveStep, kSpiralStep, kShakeDropStep, kWavyFallStep, kHopStep, kGuardStep };
+
+// The row of kCurves holding `pattern`, and the member's place in it; -1 for none.
+int CurveRowOf(int pattern, int* member) {
+  for (const Curve& c : kCurves) {
+    const int i = (pattern - c.first) / c.stride;
+    if (pattern < c.first || i >= c.count || (pattern - c.first) % c.stride != 0) continue;
+    *member = i;
+    return static_cast<int>(&c - kCurves);
+  }
+  return -1;
+}
+
 }  // namespace
 
 struct CurveSteps {
@@ -98,17 +113,34 @@ struct CurveSteps {
     return static_cast<double>(e.speed) * e.clock / divisor + phase;
   }
 
-  static bool TraceCurve(Enemy& e) {
-    for (const Curve& c : kCurves) {
-      const int i = (e.pattern - c.first) / c.stride;
-      if (e.pattern < c.first || i >= c.count || (e.pattern - c.first) % c.stride != 0) continue;
-      const float theta = static_cast<float>(Angle(e, c.divisor, i * c.phaseStep * e.pi));
-      const Offset o = c.shape(theta, c);
-      e.x = e.startX + o.x;
-      e.y = e.startY + o.y;
-      return true;
+  // Member i of a curve's group runs at the phase i x phaseStep x pi.
+  static double CurvePhase(const Enemy& e, const Curve& c, int i) { return i * c.phaseStep * e.pi; }
+
+  static void TraceCurve(Enemy& e, const Curve& c, double phase) {
+    const float theta = static_cast<float>(Angle(e, c.divisor, phase));
+    const Offset o = c.shape(theta, c);
+    e.x = e.startX + o.x;
+    e.y = e.startY + o.y;
+  }
+
+  // Which step moves the pattern, with its row and phase.
+  static void Find(const Enemy& e, Enemy::StepRows& found) {
+    const int pattern = found.pattern;
+    int member = 0;
+    if (const int row = CurveRowOf(pattern, &member); row >= 0) {
+      found.table = kCurveStep;
+      found.row = row;
+      found.phase = CurvePhase(e, kCurves[row], member);
+    } else if (pattern >= kFirstWave && pattern < kFirstWave + kWaveCount) {
+      found.table = kWaveStep;
+    } else if (pattern >= 661 && pattern <= 665) {
+      found.table = kSpiralStep;
+    } else if (const int drop = patterns::IndexFor(kShakeDrops, pattern); drop >= 0) {
+      found.table = kShakeDropStep;
+      found.row = drop;
+    } else {
+      found.table = pattern == 600 ? kWavyFallStep : pattern == 1000 ? kHopStep : pattern == 1500 ? kGuardStep : kNoStep;
     }
-    return false;
   }
 
   static void WavyFall(Enemy& e) {
@@ -177,32 +209,15 @@ struct CurveSteps {
 };
 
 bool Enemy::MoveCurve(int /*startTime*/, int /*now*/) {
-  if (CurveSteps::TraceCurve(*this)) return true;
-  if (pattern >= kFirstWave && pattern < kFirstWave + kWaveCount) {
-    CurveSteps::Wave(*this);
-    return true;
-  }
-  if (pattern >= 661 && pattern <= 665) {
-    CurveSteps::Spiral(*this);
-    return true;
-  }
-  for (const ShakeDrop& p : kShakeDrops) {
-    if (pattern == p.pattern) {
-      CurveSteps::ShakeAndDrop(*this, p);
-      return true;
-    }
-  }
-  switch (pattern) {
-    case 600:
-      CurveSteps::WavyFall(*this);
-      return true;
-    case 1000:
-      CurveSteps::Hop(*this);
-      return true;
-    case 1500:
-      CurveSteps::Guard(*this);
-      return true;
-    default:
-      return false;
+  const StepRows& rows = StepsFor([this](StepRows& found) { CurveSteps::Find(*this, found); });
+  switch (rows.table) {
+    case kCurveStep: CurveSteps::TraceCurve(*this, kCurves[rows.row], rows.phase); return true;
+    case kWaveStep: CurveSteps::Wave(*this); return true;
+    case kSpiralStep: CurveSteps::Spiral(*this); return true;
+    case kShakeDropStep: CurveSteps::ShakeAndDrop(*this, kShakeDrops[rows.row]); return true;
+    case kWavyFallStep: CurveSteps::WavyFall(*this); return true;
+    case kHopStep: CurveSteps::Hop(*this); return true;
+    case kGuardStep: CurveSteps::Guard(*this); return true;
+    default: return false;
   }
 }

@@ -50,6 +50,7 @@ int Enemy::Initialize() {
     grid = blocks.get();
   }
   clearBox = ClearBox{};
+  steps = StepRows{};  // the phases cached with the rows depend on pi
   clock = 0;
   // The row gives the centre; the enemy keeps the top-left corner of its square.
   x = x - 10 - (scale - 1) * 10;
@@ -96,12 +97,7 @@ int Enemy::LoadSmokeImage() {
 }
 
 int Enemy::Update(int startTime, int now) {
-  if (active == 1) {
-    Move(startTime, now);
-    BounceOffBlocks();
-  } else if (CountDelay() == 1) {
-    active = 1;  // moves from the next frame on
-  }
+  PlainUpdate(startTime, now);
   return 0;
 }
 
@@ -193,29 +189,39 @@ int ProbeCol(float probeX) { return TruncOrFar(probeX - kFieldLeft) / kCell; }
 
 }  // namespace
 
-bool Enemy::BlockMayBeNear(int row, int col) const {
-  return grid->Rows() != rows || grid->Cols() != cols || !grid->NoneAround(row, col);
-}
-
 // Scans the 3 x 3 cells around each probe, row by row; a touch ends the scan, and
 // so does a row scanned while the hit flag is already up.
 void Enemy::ScanCorners() {
   if (grid == nullptr) return;
   const int row0 = ProbeRow(y);
   const int col0 = ProbeCol(x);
-  const bool near0 = BlockMayBeNear(row0, col0);
-  if (near0) ScanCells(row0, col0);
   const int row1 = ProbeRow(y + size);
   const int col1 = ProbeCol(x + size);
-  const bool near1 = BlockMayBeNear(row1, col1);
-  if (near1) ScanCells(row1, col1);
+  const bool near0 = ProbeCell(row0, col0);
+  const bool near1 = ProbeCell(row1, col1);
   if (!near0 && !near1) NoteClearBox(row0, col0, row1, col1);
+}
+
+// The cell's notes tell which of its 3 x 3 cells to look at; outside the grid,
+// or on a grid of other measures, every cell is looked at. False when no block
+// can be near.
+bool Enemy::ProbeCell(int row, int col) {
+  const bool known = grid->Rows() == rows && grid->Cols() == cols;
+  if (!known || row < 0 || row >= rows || col < 0 || col >= cols) {
+    ScanCells(row, col);
+    return true;
+  }
+  const std::uint16_t filled = grid->FilledAround(row, col);
+  if (filled == 0) return false;
+  ScanFilled(row, col, filled);
+  return true;
 }
 
 // Grows the probes' cells into a rectangle of clear cells, then turns it into
 // bounds on the corner that keep both probes inside it whatever the rounding:
 // x >= left gives x - 60 >= left's pixel, and the right bound keeps x + size - 60
-// at least a pixel short of the next column.
+// at least a pixel short of the next column. The box holds while the change
+// stamps of its columns' bands stay; wider than two bands, none is noted.
 void Enemy::NoteClearBox(int row0, int col0, int row1, int col1) {
   if (size < 0 || !grid->NoneAroundAll(row0, row1, col0, col1)) return;
   int top = row0;
@@ -228,14 +234,20 @@ void Enemy::NoteClearBox(int row0, int col0, int row1, int col1) {
     if (grid->NoneAroundAll(top, bottom, left - 1, left - 1)) left -= 1;
     if (grid->NoneAroundAll(top, bottom, right + 1, right + 1)) right += 1;
   }
+  const int firstBand = left / BlockGrid::kBandCols;
+  const int lastBand = right / BlockGrid::kBandCols;
+  if (lastBand - firstBand > 1) return;
   clearBox.left = static_cast<float>(kCell * left) + kFieldLeft;
   clearBox.right = static_cast<float>(kCell * (right + 1) - size - 1) + kFieldLeft;
   clearBox.top = static_cast<float>(kCell * top) + kFieldTop;
   clearBox.bottom = static_cast<float>(kCell * (bottom + 1) - size - 1) + kFieldTop;
   clearBox.size = size;
-  clearBox.changes = grid->Changes();
+  clearBox.firstBand = firstBand;
+  clearBox.lastBand = lastBand;
+  clearBox.stamp = BandStamp(firstBand, lastBand);
 }
 
+// The 3 x 3 scan on any grid: cells outside it are skipped.
 bool Enemy::ScanCells(int row, int col) {
   const int firstCol = std::max(col - 1, 0);
   const int lastCol = std::min(col + 1, cols - 1);
@@ -243,13 +255,7 @@ bool Enemy::ScanCells(int row, int col) {
     if (r >= 0 && r < rows) {
       const std::size_t line = static_cast<std::size_t>(r) * cols;
       for (int c = firstCol; c <= lastCol; ++c) {
-        Block* block = grid->At(line + c);
-        if (block == nullptr || !Touches(block)) continue;
-        hit = 1;
-        hitBlockX = block->PlainX();
-        hitBlockY = block->PlainY();
-        hitBlockSize = block->PlainSize();
-        return true;
+        if (MeetsBlockIn(line + c)) return true;
       }
     }
     if (hit == 1) return true;
@@ -257,18 +263,40 @@ bool Enemy::ScanCells(int row, int col) {
   return false;
 }
 
-int Enemy::BounceOffBlocks() {
-  if (!InClearBox()) ScanCorners();
-  // At most every second frame; a contact seen meanwhile waits for the next one.
-  if (hit == 0 || bounced == 1) {
-    bounced = 0;
-    return 0;
+// The same scan over the filled cells only, as the notes of an in-grid cell name them.
+bool Enemy::ScanFilled(int row, int col, std::uint16_t filled) {
+  std::size_t line = static_cast<std::size_t>(row - 1) * cols + col - 1;
+  for (int r = 0; r < 3; ++r, line += cols, filled >>= 3) {
+    for (int c = 0; c < 3; ++c) {
+      if ((filled & (1u << c)) != 0 && MeetsBlockIn(line + c)) return true;
+    }
+    if (hit == 1) return true;
   }
+  return false;
+}
+
+// Raises the hit flag and notes the block when the enemy touches the block in `cell`.
+bool Enemy::MeetsBlockIn(std::size_t cell) {
+  Block* block = grid->At(cell);
+  if (block == nullptr || !Touches(block)) return false;
+  hit = 1;
+  hitBlockX = block->PlainX();
+  hitBlockY = block->PlainY();
+  hitBlockSize = block->PlainSize();
+  return true;
+}
+
+// At most every second frame; a contact seen meanwhile waits for the next one.
+int Enemy::BounceOffBlocks() {
+  TestBlocks();
+  return 0;
+}
+
+void Enemy::TakeRebound() {
   Rebound();
   speed = -speed;
   bounced = 1;
   hit = 0;
-  return 0;
 }
 
 void Enemy::ReboundHorizontally(float centreX) {

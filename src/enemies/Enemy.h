@@ -61,6 +61,16 @@ class Enemy : public Object {
   virtual int GetPattern() const;
   virtual int IsVisible() const;
   virtual int IsDimmed() const;
+  // Update without the virtual calls, for the ball loop of every frame (no
+  // kind of ball takes its steps otherwise).
+  void PlainUpdate(int startTime, int now) {
+    if (active == 1) {
+      Enemy::Move(startTime, now);
+      TestBlocks();
+    } else if (Enemy::CountDelay() == 1) {
+      active = 1;  // moves from the next frame on
+    }
+  }
   // IsVisible and IsDimmed without the virtual call, for the per-frame loops over every ball.
   int PlainVisible() const { return visible; }
   int PlainDimmed() const { return dimmed; }
@@ -107,6 +117,7 @@ class Enemy : public Object {
     int table = -1;
     int row = -1;
     int extra = -1;
+    double phase = 0.0;  // for the families whose angle has a phase: worked out with the rows
   };
   const StepRows& Steps() {
     if (!steps.known || steps.pattern != pattern) steps = StepRows{pattern, true, FamilyOf(pattern)};
@@ -124,6 +135,16 @@ class Enemy : public Object {
   }
   void ReturnToStart();
   bool OutsideField() const;
+  // BounceOffBlocks: most frames the ball is in its clear box and nothing happens.
+  void TestBlocks() {
+    if (!InClearBox()) ScanCorners();
+    if (hit == 0 || bounced == 1) {
+      bounced = 0;
+      return;
+    }
+    TakeRebound();
+  }
+  void TakeRebound();
   void Rebound();
   void ReboundHorizontally(float centreX);
   void ReboundVertically(float centreY);
@@ -131,22 +152,30 @@ class Enemy : public Object {
   // Probes the cells under both corners; remembers a clear box when neither
   // has a block around it.
   void ScanCorners();
-  // The cell of a probe; false when the 3 x 3 around it is known to hold no block.
-  bool BlockMayBeNear(int row, int col) const;
-  bool ScanCells(int row, int col);  // the 3 x 3 scan itself, once a block may be near
+  // Scans around the cell of a probe; false when no block can be near it.
+  bool ProbeCell(int row, int col);
+  bool ScanCells(int row, int col);  // the 3 x 3 scan on any grid
+  bool ScanFilled(int row, int col, std::uint16_t filled);  // the same, over the filled cells
+  bool MeetsBlockIn(std::size_t cell);
   // Corners (x, y) at which neither probe has a block around it, for one
-  // size and until the grid changes: most balls spend most frames in one.
+  // size and while the cells of its columns do not change: most balls spend
+  // most frames in one.
   struct ClearBox {
     float left = 1.0f;  // empty until noted
     float right = 0.0f;
     float top = 1.0f;
     float bottom = 0.0f;
     int size = -1;
-    std::uint64_t changes = 0;
+    int firstBand = 0;  // the bands of its columns, at most two
+    int lastBand = 0;
+    std::uint32_t stamp = 0;
   };
+  std::uint32_t BandStamp(int firstBand, int lastBand) const {
+    return grid->ChangesNear(firstBand) + grid->ChangesNear(lastBand);
+  }
   bool InClearBox() const {
     return x >= clearBox.left && x <= clearBox.right && y >= clearBox.top && y <= clearBox.bottom &&
-           size == clearBox.size && grid->Changes() == clearBox.changes;
+           size == clearBox.size && BandStamp(clearBox.firstBand, clearBox.lastBand) == clearBox.stamp;
   }
   void NoteClearBox(int row0, int col0, int row1, int col1);
   void NoteFieldEdges();

@@ -106,8 +106,10 @@ const CircleGroup* FindCircle(int pattern) {
 
 using patterns::IndexFor;
 
-// The tables a pattern of this family (other than the straight ones) is found in.
-enum Table { kHeadingTable, kCircleTable, kEllipseTable };
+// The tables a pattern of this family is found in; the straight ones have a switch of their own.
+enum Table { kStraightTable, kHeadingTable, kCircleTable, kEllipseTable };
+
+bool IsStraight(int pattern) { return (pattern >= 1 && pattern <= 5) || pattern == 10; }
 
 }  // namespace
 
@@ -116,9 +118,10 @@ struct StraightCircleSteps {
   static bool Straight(Enemy& e);
   static void RandomHeading(Enemy& e, const HeadingZone& zone);
   static void ReflectHeading(Enemy& e, const HeadingZone& zone, float cx, float cy);
-  static void Circle(Enemy& e, const CircleGroup& group);
+  static double CirclePhase(const Enemy& e, const CircleGroup& group);
+  static void Circle(Enemy& e, const CircleGroup& group, double phase);
   static void Blink(Enemy& e, const BlinkWindow& window);
-  static void OnEllipse(Enemy& e, const Ellipse& ellipse);
+  static void OnEllipse(Enemy& e, const Ellipse& ellipse, double phase);
   static double Angle(const Enemy& e, double phase);
   static double PhaseOf(const Enemy& e, Phase phase);
 };
@@ -212,20 +215,17 @@ void StraightCircleSteps::ReflectHeading(Enemy& e, const HeadingZone& zone, floa
   }
 }
 
-void StraightCircleSteps::Circle(Enemy& e, const CircleGroup& group) {
-  double phase = 0;
+double StraightCircleSteps::CirclePhase(const Enemy& e, const CircleGroup& group) {
   const int k = e.pattern - group.first;
   switch (group.rule) {
-    case PhaseRule::Fixed:
-      phase = PhaseOf(e, group.phase);
-      break;
-    case PhaseRule::Twelfth:
-      phase = PhaseOf(e, kGroupPhases[k - 1]);
-      break;
-    case PhaseRule::Eighth:
-      phase = PhaseOf(e, Phase{k, 4});
-      break;
+    case PhaseRule::Fixed: return PhaseOf(e, group.phase);
+    case PhaseRule::Twelfth: return PhaseOf(e, kGroupPhases[k - 1]);
+    case PhaseRule::Eighth: return PhaseOf(e, Phase{k, 4});
   }
+  return 0;
+}
+
+void StraightCircleSteps::Circle(Enemy& e, const CircleGroup& group, double phase) {
   const float theta = static_cast<float>(Angle(e, phase));
   e.x = e.startX + group.radius * std::cos(theta);
   e.y = e.startY + group.radius * std::sin(theta);
@@ -239,8 +239,8 @@ void StraightCircleSteps::Blink(Enemy& e, const BlinkWindow& window) {
   if (e.counter >= kCircleBlinkCycle) e.counter = 0;
 }
 
-void StraightCircleSteps::OnEllipse(Enemy& e, const Ellipse& ellipse) {
-  const double theta = Angle(e, PhaseOf(e, ellipse.phase));
+void StraightCircleSteps::OnEllipse(Enemy& e, const Ellipse& ellipse, double phase) {
+  const double theta = Angle(e, phase);
   if (ellipse.doubleTrig) {
     e.x = static_cast<float>(e.startX + ellipse.across * std::cos(theta));
     e.y = static_cast<float>(e.startY + ellipse.down * std::sin(theta));
@@ -252,32 +252,37 @@ void StraightCircleSteps::OnEllipse(Enemy& e, const Ellipse& ellipse) {
 }
 
 bool Enemy::MoveStraightOrCircle(int /*startTime*/, int /*now*/) {
-  if (StraightCircleSteps::Straight(*this)) return true;
-  const StepRows& rows = StepsFor([](StepRows& found) {
-    if (const int zone = IndexFor(kHeadingZones, found.pattern); zone >= 0) {
+  const StepRows& rows = StepsFor([this](StepRows& found) {
+    if (IsStraight(found.pattern)) {
+      found.table = kStraightTable;
+    } else if (const int zone = IndexFor(kHeadingZones, found.pattern); zone >= 0) {
       found.table = kHeadingTable;
       found.row = zone;
     } else if (const CircleGroup* group = FindCircle(found.pattern)) {
       found.table = kCircleTable;
       found.row = static_cast<int>(group - kCircles);
       found.extra = IndexFor(kBlinkWindows, found.pattern);
+      found.phase = StraightCircleSteps::CirclePhase(*this, *group);
     } else if (const int ellipse = IndexFor(kEllipses, found.pattern); ellipse >= 0) {
       found.table = kEllipseTable;
       found.row = ellipse;
+      found.phase = StraightCircleSteps::PhaseOf(*this, kEllipses[ellipse].phase);
     }
   });
   switch (rows.table) {
+    case kStraightTable:
+      return StraightCircleSteps::Straight(*this);
     case kHeadingTable:
       StraightCircleSteps::RandomHeading(*this, kHeadingZones[rows.row]);
       return true;
     case kCircleTable: {
       const int blink = rows.extra;
-      StraightCircleSteps::Circle(*this, kCircles[rows.row]);
+      StraightCircleSteps::Circle(*this, kCircles[rows.row], rows.phase);
       if (blink >= 0) StraightCircleSteps::Blink(*this, kBlinkWindows[blink]);
       return true;
     }
     case kEllipseTable:
-      StraightCircleSteps::OnEllipse(*this, kEllipses[rows.row]);
+      StraightCircleSteps::OnEllipse(*this, kEllipses[rows.row], rows.phase);
       return true;
     default:
       return false;

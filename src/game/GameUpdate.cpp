@@ -139,7 +139,7 @@ int Game::UpdateEnemies() {
   for (int j = 0; j < enemyCount; ++j) {
     Enemy* enemy = enemies[j];
     if (enemy == nullptr) continue;
-    if (!frozen) enemy->Update(start, nowMs);
+    if (!frozen) enemy->PlainUpdate(start, nowMs);
     enemy->PlainScroll(sx, sy);
   }
   return 0;

@@ -10,7 +10,8 @@ BlockGrid::BlockGrid(int rowCount, int colCount)
     : rows(AtLeastZero(rowCount)),
       cols(AtLeastZero(colCount)),
       cells(static_cast<std::size_t>(rows) * cols, nullptr),
-      around(cells.size(), 0) {}
+      around(cells.size(), 0),
+      bandChanges(static_cast<std::size_t>(cols / kBandCols + 1), 0) {}
 
 void BlockGrid::Set(std::size_t cell, Block* block) {
   if (cell >= cells.size()) return;
@@ -18,18 +19,27 @@ void BlockGrid::Set(std::size_t cell, Block* block) {
   cells[cell] = block;
   const bool has = block != nullptr;
   if (had == has) return;
-  CountAround(cell, has ? 1 : -1);
+  NoteAround(static_cast<int>(cell / cols), static_cast<int>(cell % cols), has);
   changes += 1;
 }
 
-void BlockGrid::CountAround(std::size_t cell, int change) {
-  const int row = static_cast<int>(cell / cols);
-  const int col = static_cast<int>(cell % cols);
-  for (int r = row - 1; r <= row + 1; ++r) {
-    for (int c = col - 1; c <= col + 1; ++c) {
+// Each neighbour sees the cell at the opposite offset; the bands of the
+// columns whose notes changed get a fresh stamp.
+void BlockGrid::NoteAround(int row, int col, bool filled) {
+  for (int dr = -1; dr <= 1; ++dr) {
+    for (int dc = -1; dc <= 1; ++dc) {
+      const int r = row + dr;
+      const int c = col + dc;
       if (r < 0 || r >= rows || c < 0 || c >= cols) continue;
-      std::uint8_t& count = around[static_cast<std::size_t>(r) * cols + c];
-      count = static_cast<std::uint8_t>(count + change);
+      const auto bit = static_cast<std::uint16_t>(1u << ((1 - dr) * 3 + (1 - dc)));
+      std::uint16_t& note = around[static_cast<std::size_t>(r) * cols + c];
+      note = static_cast<std::uint16_t>(filled ? note | bit : note & ~bit);
     }
+  }
+  int lastBand = -1;
+  for (int c = col - 1; c <= col + 1; ++c) {
+    if (c < 0 || c >= cols || c / kBandCols == lastBand) continue;
+    lastBand = c / kBandCols;
+    bandChanges[static_cast<std::size_t>(lastBand)] += 1;
   }
 }

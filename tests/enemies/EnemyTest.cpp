@@ -327,16 +327,18 @@ TEST_F(EnemyTest, ATravellingBallMeetsBlocksWhereAFreshOneDoes) {
     int row, col;        // that block's cell
     bool takenAway;      // filed from the start, taken away at changeAt
     int grownAt;         // the step from which the ball is 80 pixels wide; -1 never
+    float shift;         // the changing block stands this far left of its cell
   };
   const Sweep sweeps[] = {
-      {1, 100, 255, 1.7f, 0, 200, -1, 0, 0, false, -1},         // along a row into block (5, 10)
-      {1, 100, 110, 1.3f, 1.1f, 300, 60, 9, 12, false, -1},     // diagonal; a block filed ahead
-      {1, 345, 400, 0, -0.9f, 260, 40, 3, 10, false, -1},       // upwards past a filed block
-      {2, 500, 350, -1.9f, -1.3f, 150, -1, 0, 0, false, -1},    // a large ball's far corner
-      {1, 30, 90, 0.7f, 0.6f, 200, 20, 1, 2, false, -1},        // from outside the grid inwards
-      {1, 520, 380, 0, 0.4f, 200, 30, 9, 16, true, -1},         // a touched block taken away
-      {1, 300, 215, -0.1f, 0, 60, -1, 0, 0, false, 30},         // grows into block (5, 10)
-      {1, 900, 660, 0.3f, 0.3f, 200, 50, 19, 29, false, -1},    // the grid's last cell
+      {1, 100, 255, 1.7f, 0, 200, -1, 0, 0, false, -1, 0},         // along a row into block (5, 10)
+      {1, 100, 110, 1.3f, 1.1f, 300, 60, 9, 12, false, -1, 0},     // diagonal; a block filed ahead
+      {1, 345, 400, 0, -0.9f, 260, 40, 3, 10, false, -1, 0},       // upwards past a filed block
+      {2, 500, 350, -1.9f, -1.3f, 150, -1, 0, 0, false, -1, 0},    // a large ball's far corner
+      {1, 30, 90, 0.7f, 0.6f, 200, 20, 1, 2, false, -1, 0},        // from outside the grid inwards
+      {1, 520, 380, 0, 0.4f, 200, 30, 9, 16, true, -1, 0},         // a touched block taken away
+      {1, 300, 215, -0.1f, 0, 60, -1, 0, 0, false, 30, 0},         // grows into block (5, 10)
+      {1, 900, 660, 0.3f, 0.3f, 200, 50, 19, 29, false, -1, 0},    // the grid's last cell
+      {1, 245, 400, 0.25f, 0, 80, 20, 10, 8, false, -1, 20},       // filed in the next band, reaching back
   };
   for (const Sweep& s : sweeps) {
     Row row;
@@ -344,6 +346,7 @@ TEST_F(EnemyTest, ATravellingBallMeetsBlocksWhereAFreshOneDoes) {
     auto ball = MakeEnemy(row);
     auto fixed = MakeBlock(5, 10);
     auto changing = MakeBlock(s.row, s.col);
+    changing->SetX(changing->GetX() - s.shift);
     ball->SetBlock(fixed.get(), 5, 10);
     if (s.takenAway) ball->SetBlock(changing.get(), s.row, s.col);
     float x = s.x;
