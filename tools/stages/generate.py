@@ -1303,7 +1303,7 @@ BESIDE_WAY = {30: (12, 2, (1, -1, 2, -2), None, (1.1, 2.35)), 31: (10, 2, (1, -1
               38: (16, 2, (1, -1, 2, -2), None, (1.5, 3.0)), 40: (12, 2, (1, -1, 2, -2), None, (1.05, 2.27)),
               43: (16, 2, (2, -2), None, (0.6, 1.6)), 44: (20, 2, (2, -2, 1, -1), None, (0.8, 2.0)),
               42: (6, 1, (1, -1, 2, -2), None, (0.6, 1.5)), 47: (20, 2, (2, -2), None, (1.0, 2.4)), 50: (234, 2, (-2, 2), None, (0.6, 1.6)),
-              49: (20, 2, (2, -2, 1, -1), None, (0.8, 2.0))}
+              49: (20, 2, (2, -2, 1, -1), None, (0.8, 2.0)), 41: (50, 2, (1, -1, 2, -2), None, (1.9, 3.4))}
 
 
 def guard_way(s, pool):
@@ -1316,28 +1316,55 @@ def guard_way(s, pool):
 
 
 def ring_stage(no, pool, count):
-    """Stages 41 and 42: giant circles round the middle of the field; the way lies inside them."""
+    """Stages 41 and 42: giant circles round the middle of the field. Stage 41's way runs from the
+    left edge to the right one straight through all three rings; stage 42's lies inside them."""
     s = Stage(no)
     s.margin = difficulty_margin(no)
-    s.start(20, 21)
-    s.goal(40, 18)
+    if no == 41:
+        s.start(2, 21)
+        s.goal(57, 18)
+    else:
+        s.start(20, 21)
+        s.goal(40, 18)
     cx, cy = 975, 715
     big = (120, 121, 122) if no == 41 else (123, 124, 125)
     for k, p in enumerate(big):
         s.add(p, cx, cy, round(0.035 - 0.004 * k, 3), kind=k + 2, check=False)
     s.forget_routes()
-    for p in (1611, 1612, 1611, 1612):
-        for _ in range(200):
-            y = s.rng.randint(330, 420) if p == 1611 else s.rng.randint(1080, 1160)
-            if s.add(p, s.rng.randint(700, 1250), y, round(s.rng.uniform(1.0, 2.0), 2)):
-                break
-    random_walls(s, 8, near([(21, 20), (18, 40)], 2))
+    if no == 41:
+        shooters_across(s)
+    else:
+        for p in (1611, 1612, 1611, 1612):
+            for _ in range(200):
+                y = s.rng.randint(330, 420) if p == 1611 else s.rng.randint(1080, 1160)
+                if s.add(p, s.rng.randint(700, 1250), y, round(s.rng.uniform(1.0, 2.0), 2)):
+                    break
+    if no == 42:
+        random_walls(s, 8, near([(21, 20), (18, 40)], 2))
     if no == 42:
         s.goal(24, 12, 1)
         s.goal(36, 27, 1)
     guard_way(s, pool)
     s.scatter(pool, count)
     return s
+
+
+# stage 41's shooters: how many, between which x their starts lie (their cones, up to 30 degrees
+# either side, must leave the field's side columns free), and their speeds
+SHOOTERS_41 = (8, (680, 1250), (1.5, 3.0))
+
+
+def shooters_across(s):
+    """Shooters that fly the whole height of the field, across the way, each time on a new heading:
+    those rising (1611) start at the bottom, those falling (1612) at the top."""
+    count, (x0, x1), speeds = SHOOTERS_41
+    for k in range(count):
+        p = 1611 if k % 2 == 0 else 1612
+        for _ in range(200):
+            x = x0 + (x1 - x0) * k / max(1, count - 1) + s.rng.randint(-30, 30)
+            y = s.rng.randint(1120, 1160) if p == 1611 else s.rng.randint(300, 340)
+            if s.add(p, x, y, round(s.rng.uniform(*speeds), 2)):
+                break
 
 
 def guard_stage(no, pool, count):
@@ -1573,7 +1600,7 @@ def enemy_count(no):
 # Per stage: how many balls may sweep across the player's straight way, and how wide that way
 # is kept (cells on each side). These are the stages' difficulty, set from the measured clear rates.
 WAY_QUOTA = {11: 2, 15: 1, 21: 2, 23: 8, 26: 5, 27: 5, 28: 14, 29: 3, 30: 20, 31: 20, 32: 12, 33: 12, 34: 10,
-             35: 20, 36: 14, 37: 20, 38: 20, 39: 14, 40: 20, 41: 14, 42: 30, 43: 25, 44: 30, 45: 20, 47: 30, 48: 14,
+             35: 20, 36: 14, 37: 20, 38: 20, 39: 14, 40: 20, 41: 40, 42: 30, 43: 25, 44: 30, 45: 20, 47: 30, 48: 14,
              49: 30, 50: 400}
 WAY_KEEP = {no: 0 for no in (30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41, 42, 49)}
 # Per stage: balls beyond the usual count, and the range their speeds are drawn from (else 0.6-1.6)
@@ -1787,8 +1814,10 @@ IDEAS = {
         "still rebound off them), opening both cages; stars (560) and circlers (1216-1218) turn outside.",
     39: "Event horizon: the serpentine of stage 8 again, harder: a longer way past more and faster balls, "
         "with blinkers (715, 710) standing on the lanes themselves.",
-    41: "Great expanse: the first big field: three giant circles (120-122) ring the middle and shooters "
-        "(1611, 1612) fly up and down within y 280-1210; cross the rings between their balls.",
+    41: "Great expanse: the first big field: three giant circles (120-122) ring the middle, and the way "
+        "runs from the left edge to the right one straight through all three rings: cross them between "
+        "their balls. Shooters (1611 from the bottom, 1612 from the top) fly the whole height of the "
+        "field across the way, on a new heading every trip.",
     42: "Star nursery: the rings of stage 41, harder: the largest circles (123-125) with a warp pair that "
         "shortens the way, and shooters (1611, 1612) falling and rising.",
     43: "Wandering moons: a guard (1500) follows the UFO along the zone x 1530-1800, y 655-850 where the "
