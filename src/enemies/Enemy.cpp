@@ -4,6 +4,7 @@
 #include "enemies/PatternHelpers.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "game/StageRules.h"
@@ -206,8 +207,9 @@ void Enemy::ScanCorners() {
 // or on a grid of other measures, every cell is looked at. False when no block
 // can be near.
 bool Enemy::ProbeCell(int row, int col) {
-  const bool known = grid->Rows() == rows && grid->Cols() == cols;
-  if (!known || row < 0 || row >= rows || col < 0 || col >= cols) {
+  const bool inside = static_cast<unsigned>(row) < static_cast<unsigned>(rows) &&
+                      static_cast<unsigned>(col) < static_cast<unsigned>(cols);
+  if (!inside || grid->Rows() != rows || grid->Cols() != cols) {
     ScanCells(row, col);
     return true;
   }
@@ -247,6 +249,17 @@ void Enemy::NoteClearBox(int row0, int col0, int row1, int col1) {
   clearBox.stamp = BandStamp(firstBand, lastBand);
 }
 
+// Raises the hit flag and notes the block when the enemy touches the block in `cell`.
+inline bool Enemy::MeetsBlockIn(std::size_t cell) {
+  Block* block = grid->At(cell);
+  if (block == nullptr || !Touches(block)) return false;
+  hit = 1;
+  hitBlockX = block->PlainX();
+  hitBlockY = block->PlainY();
+  hitBlockSize = block->PlainSize();
+  return true;
+}
+
 // The 3 x 3 scan on any grid: cells outside it are skipped.
 bool Enemy::ScanCells(int row, int col) {
   const int firstCol = std::max(col - 1, 0);
@@ -263,27 +276,18 @@ bool Enemy::ScanCells(int row, int col) {
   return false;
 }
 
-// The same scan over the filled cells only, as the notes of an in-grid cell name them.
+// The same scan over the filled cells only, as the notes of an in-grid cell
+// name them, in the same order. With the hit flag already up the scan ends
+// after the first row; without, only a touch ends it early.
 bool Enemy::ScanFilled(int row, int col, std::uint16_t filled) {
-  std::size_t line = static_cast<std::size_t>(row - 1) * cols + col - 1;
-  for (int r = 0; r < 3; ++r, line += cols, filled >>= 3) {
-    for (int c = 0; c < 3; ++c) {
-      if ((filled & (1u << c)) != 0 && MeetsBlockIn(line + c)) return true;
-    }
-    if (hit == 1) return true;
+  constexpr unsigned kFirstRow = 0b111;
+  unsigned left = hit == 1 ? filled & kFirstRow : filled;
+  const std::size_t corner = static_cast<std::size_t>(row - 1) * cols + col - 1;
+  for (; left != 0; left &= left - 1) {
+    const unsigned bit = static_cast<unsigned>(std::countr_zero(left));
+    if (MeetsBlockIn(corner + bit / 3 * cols + bit % 3)) return true;
   }
-  return false;
-}
-
-// Raises the hit flag and notes the block when the enemy touches the block in `cell`.
-bool Enemy::MeetsBlockIn(std::size_t cell) {
-  Block* block = grid->At(cell);
-  if (block == nullptr || !Touches(block)) return false;
-  hit = 1;
-  hitBlockX = block->PlainX();
-  hitBlockY = block->PlainY();
-  hitBlockSize = block->PlainSize();
-  return true;
+  return hit == 1;
 }
 
 // At most every second frame; a contact seen meanwhile waits for the next one.

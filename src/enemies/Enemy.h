@@ -187,7 +187,9 @@ class Enemy : public Object {
   void DrawSmokeTrail();
   void LaySmokePuffsOnStart();
 
-  // ---- fields, in the order of the enemy's description
+  // ---- fields, in the order of the enemy's description, except that the
+  // tables only a few patterns read (the chaser's route, the holes) come last:
+  // the fields that every frame reads then share a few cache lines
   float pi = 0.0f;
   int stageNo = 0;
   float clock = 0.0f;
@@ -203,8 +205,6 @@ class Enemy : public Object {
   int trailCount = 0;
   float legX[5] = {};
   float legY[5] = {};
-  float routeX[40] = {};
-  float routeY[40] = {};
   int leg = 0;
   float legDoneX = 0.0f;
   float legDoneY = 0.0f;
@@ -226,10 +226,6 @@ class Enemy : public Object {
   // Where a ball leaves the field (and goes back to its start), from rows and cols.
   float fieldRight = static_cast<float>(geo::kCell * (cols + 2));
   float fieldBottom = static_cast<float>(geo::kCell * rows + 100);
-  float blackHoleX[20] = {};
-  float blackHoleY[20] = {};
-  float whiteHoleX[10] = {};
-  float whiteHoleY[10] = {};
   float pullX = 0.0f;
   float pullY = 0.0f;
   int smokeImage = -1;
@@ -240,4 +236,10 @@ class Enemy : public Object {
   bool sharesBlocks = false;
   StepRows steps;  // of `pattern`, looked up again only when the pattern changes
   ClearBox clearBox;
+  float routeX[40] = {};
+  float routeY[40] = {};
+  float blackHoleX[20] = {};
+  float blackHoleY[20] = {};
+  float whiteHoleX[10] = {};
+  float whiteHoleY[10] = {};
 };

@@ -1,5 +1,7 @@
 #include "objects/Player.h"
 
+#include <cmath>
+
 #include "app/Key.h"
 #include "enemies/Enemy.h"
 #include "game/StageRules.h"
@@ -156,6 +158,20 @@ int Player::Move() {
 
 // ---- hit tests
 
+namespace {
+
+// BallFarOff's look in single precision, for the many balls far across the
+// stage: true only where BallFarOff is, the float rounding of the corners'
+// distance (far below a pixel for any distance a span can have) covered by a
+// pixel more to spare.
+bool SurelyFarOff(float ux, float uy, float bx, float by, int ballRadius) {
+  const float r = std::fabs(static_cast<float>(ballRadius));
+  const float span = 2 * (r > ufo_rules::kUfoRadius ? r : ufo_rules::kUfoRadius) + 2;
+  return std::fabs(ux - bx) > span || std::fabs(uy - by) > span;
+}
+
+}  // namespace
+
 // Circles around the corner plus radius of both objects; some kinds never hurt.
 int Player::HitEnemies() {
   for (int i = 0; i < enemySlots; ++i) {
@@ -164,7 +180,7 @@ int Player::HitEnemies() {
     const float bx = e->PlainX();
     const float by = e->PlainY();
     const int radius = e->PlainRadius();
-    if (ufo_rules::BallFarOff(x, y, bx, by, radius)) continue;
+    if (SurelyFarOff(x, y, bx, by, radius) || ufo_rules::BallFarOff(x, y, bx, by, radius)) continue;
     if (ufo_rules::HitsBall(x, y, bx, by, radius)) {
       hit = 1;
       return 0;
