@@ -50,7 +50,7 @@ int Enemy::Initialize() {
     blocks = std::make_shared<BlockGrid>(rows, cols);
     grid = blocks.get();
   }
-  clearBox = ClearBox{};
+  ForgetBlocks();
   steps = StepRows{};  // the phases cached with the rows depend on pi
   clock = 0;
   // The row gives the centre; the enemy keeps the top-left corner of its square.
@@ -194,13 +194,77 @@ int ProbeCol(float probeX) { return TruncOrFar(probeX - kFieldLeft) / kCell; }
 // so does a row scanned while the hit flag is already up.
 void Enemy::ScanCorners() {
   if (grid == nullptr) return;
+  NearBlocks& near = nearBlocks;
   const int row0 = ProbeRow(y);
   const int col0 = ProbeCol(x);
   const int row1 = ProbeRow(y + size);
   const int col1 = ProbeCol(x + size);
+  if (near.known && row0 == near.row0 && col0 == near.col0 && row1 == near.row1 && col1 == near.col1 &&
+      BandStamp(near.firstBand, near.lastBand) == near.stamp) {
+    ScanNearBlocks(0);
+    ScanNearBlocks(1);
+    return;
+  }
+  near.known = false;
   const bool near0 = ProbeCell(row0, col0);
   const bool near1 = ProbeCell(row1, col1);
-  if (!near0 && !near1) NoteClearBox(row0, col0, row1, col1);
+  if (!near0 && !near1) {
+    NoteClearBox(row0, col0, row1, col1);
+  } else {
+    NoteNearBlocks(row0, col0, row1, col1);
+  }
+}
+
+void Enemy::ForgetBlocks() {
+  clearBox = ClearBox{};
+  nearBlocks.known = false;
+}
+
+// Lists the blocks of both probes' filled cells in scan order, when both
+// probes lie in the grid, the list is short and its columns span two bands at most.
+void Enemy::NoteNearBlocks(int row0, int col0, int row1, int col1) {
+  NearBlocks& near = nearBlocks;
+  const bool inside = static_cast<unsigned>(row0) < static_cast<unsigned>(rows) &&
+                      static_cast<unsigned>(col0) < static_cast<unsigned>(cols) &&
+                      static_cast<unsigned>(row1) < static_cast<unsigned>(rows) &&
+                      static_cast<unsigned>(col1) < static_cast<unsigned>(cols);
+  if (!inside || grid->Rows() != rows || grid->Cols() != cols) return;
+  const int firstBand = std::max(std::min(col0, col1) - 1, 0) / BlockGrid::kBandCols;
+  const int lastBand = std::min(std::max(col0, col1) + 1, cols - 1) / BlockGrid::kBandCols;
+  if (lastBand - firstBand > 1) return;
+  int count = 0;
+  const int probeRows[2] = {row0, row1};
+  const int probeCols[2] = {col0, col1};
+  for (int probe = 0; probe < 2; ++probe) {
+    const unsigned filled = grid->FilledAround(probeRows[probe], probeCols[probe]);
+    if (count + std::popcount(filled) > NearBlocks::kMost) return;
+    const std::size_t corner = static_cast<std::size_t>(probeRows[probe] - 1) * cols + probeCols[probe] - 1;
+    for (unsigned left = filled; left != 0; left &= left - 1) {
+      const unsigned bit = static_cast<unsigned>(std::countr_zero(left));
+      near.blocks[count++] = grid->At(corner + bit / 3 * cols + bit % 3);
+    }
+    near.count[probe] = static_cast<std::uint8_t>(std::popcount(filled));
+    near.firstRow[probe] = static_cast<std::uint8_t>(std::popcount(filled & 0b111u));
+  }
+  near.row0 = row0;
+  near.col0 = col0;
+  near.row1 = row1;
+  near.col1 = col1;
+  near.firstBand = firstBand;
+  near.lastBand = lastBand;
+  near.stamp = BandStamp(firstBand, lastBand);
+  near.known = true;
+}
+
+// ScanFilled over the listed blocks of one probe.
+inline bool Enemy::ScanNearBlocks(int probe) {
+  const NearBlocks& near = nearBlocks;
+  const int first = probe == 0 ? 0 : near.count[0];
+  const int end = first + (hit == 1 ? near.firstRow[probe] : near.count[probe]);
+  for (int i = first; i < end; ++i) {
+    if (MeetsBlock(near.blocks[i])) return true;
+  }
+  return hit == 1;
 }
 
 // The cell's notes tell which of its 3 x 3 cells to look at; outside the grid,
@@ -250,8 +314,9 @@ void Enemy::NoteClearBox(int row0, int col0, int row1, int col1) {
 }
 
 // Raises the hit flag and notes the block when the enemy touches the block in `cell`.
-inline bool Enemy::MeetsBlockIn(std::size_t cell) {
-  Block* block = grid->At(cell);
+inline bool Enemy::MeetsBlockIn(std::size_t cell) { return MeetsBlock(grid->At(cell)); }
+
+inline bool Enemy::MeetsBlock(Block* block) {
   if (block == nullptr || !Touches(block)) return false;
   hit = 1;
   hitBlockX = block->PlainX();
@@ -420,7 +485,7 @@ void Enemy::ShareBlocks(const std::shared_ptr<BlockGrid>& shared) {
   blocks = shared;
   grid = blocks.get();
   sharesBlocks = true;
-  clearBox = ClearBox{};
+  ForgetBlocks();
 }
 
 int Enemy::SetSpeed(float s) {
@@ -460,14 +525,14 @@ void Enemy::SetDimmed(int d) { dimmed = d; }
 int Enemy::SetRows(int r) {
   rows = r;
   NoteFieldEdges();
-  clearBox = ClearBox{};
+  ForgetBlocks();
   return 0;
 }
 
 int Enemy::SetCols(int c) {
   cols = c;
   NoteFieldEdges();
-  clearBox = ClearBox{};
+  ForgetBlocks();
   return 0;
 }
 

@@ -157,6 +157,29 @@ class Enemy : public Object {
   bool ScanCells(int row, int col);  // the 3 x 3 scan on any grid
   bool ScanFilled(int row, int col, std::uint16_t filled);  // the same, over the filled cells
   bool MeetsBlockIn(std::size_t cell);
+  bool MeetsBlock(Block* block);
+  // The blocks in the filled cells around both probes, in scan order, for
+  // probes that stay in the same cells while those cells do not change: the
+  // scan then asks only those blocks again. Balls beside blocks spend most
+  // frames so.
+  struct NearBlocks {
+    static constexpr int kMost = 8;
+    bool known = false;
+    int row0 = 0;
+    int col0 = 0;
+    int row1 = 0;
+    int col1 = 0;
+    int firstBand = 0;  // the bands of the scanned cells' columns, at most two
+    int lastBand = 0;
+    std::uint32_t stamp = 0;
+    std::uint8_t count[2] = {};     // blocks of each probe
+    std::uint8_t firstRow[2] = {};  // of those, in the probe's first row of cells
+    Block* blocks[kMost] = {};      // the first probe's, then the second's
+  };
+  void NoteNearBlocks(int row0, int col0, int row1, int col1);
+  bool ScanNearBlocks(int probe);
+  // Drops what the enemy learnt about the cells around it (another grid, other measures).
+  void ForgetBlocks();
   // Corners (x, y) at which neither probe has a block around it, for one
   // size and while the cells of its columns do not change: most balls spend
   // most frames in one.
@@ -236,6 +259,7 @@ class Enemy : public Object {
   bool sharesBlocks = false;
   StepRows steps;  // of `pattern`, looked up again only when the pattern changes
   ClearBox clearBox;
+  NearBlocks nearBlocks;
   float routeX[40] = {};
   float routeY[40] = {};
   float blackHoleX[20] = {};

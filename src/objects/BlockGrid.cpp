@@ -14,17 +14,20 @@ BlockGrid::BlockGrid(int rowCount, int colCount)
       bandChanges(static_cast<std::size_t>(cols / kBandCols + 1), 0) {}
 
 void BlockGrid::Set(std::size_t cell, Block* block) {
-  if (cell >= cells.size()) return;
+  if (cell >= cells.size() || cells[cell] == block) return;
   const bool had = cells[cell] != nullptr;
   cells[cell] = block;
   const bool has = block != nullptr;
-  if (had == has) return;
-  NoteAround(static_cast<int>(cell / cols), static_cast<int>(cell % cols), has);
-  changes += 1;
+  const int row = static_cast<int>(cell / cols);
+  const int col = static_cast<int>(cell % cols);
+  if (had != has) {
+    NoteAround(row, col, has);
+    changes += 1;
+  }
+  StampBands(col);
 }
 
-// Each neighbour sees the cell at the opposite offset; the bands of the
-// columns whose notes changed get a fresh stamp.
+// Each neighbour sees the cell at the opposite offset.
 void BlockGrid::NoteAround(int row, int col, bool filled) {
   for (int dr = -1; dr <= 1; ++dr) {
     for (int dc = -1; dc <= 1; ++dc) {
@@ -36,6 +39,10 @@ void BlockGrid::NoteAround(int row, int col, bool filled) {
       note = static_cast<std::uint16_t>(filled ? note | bit : note & ~bit);
     }
   }
+}
+
+// The bands of the columns whose notes (or whose neighbours' blocks) changed.
+void BlockGrid::StampBands(int col) {
   int lastBand = -1;
   for (int c = col - 1; c <= col + 1; ++c) {
     if (c < 0 || c >= cols || c / kBandCols == lastBand) continue;

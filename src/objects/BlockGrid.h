@@ -48,13 +48,15 @@ class BlockGrid {
   // Counts the changes of which cells hold a block, so that a ball may keep
   // what it learnt about the empty cells around it until the next change.
   std::uint64_t Changes() const { return changes; }
-  // The changes that reached the 3 x 3 notes of the columns of `band`
-  // (col / kBandCols, inside the grid): a ball that knows a stretch of cells
-  // keeps it while the stamps of its bands stay the same. Never falls.
+  // The changes that reached the 3 x 3 cells around the columns of `band`
+  // (col / kBandCols, inside the grid), a block taking another's place
+  // included: a ball that knows a stretch of cells keeps it while the stamps
+  // of its bands stay the same. Never falls.
   std::uint32_t ChangesNear(int band) const { return bandChanges[static_cast<std::size_t>(band)]; }
 
  private:
   void NoteAround(int row, int col, bool filled);
+  void StampBands(int col);
 
   int rows;
   int cols;

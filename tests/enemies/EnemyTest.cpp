@@ -379,6 +379,34 @@ TEST_F(EnemyTest, ATravellingBallMeetsBlocksWhereAFreshOneDoes) {
   }
 }
 
+// A ball that stays beside blocks meets them as they are now: a block that
+// moves within its cell, and another block filed in the same cell.
+TEST_F(EnemyTest, ABallBesideBlocksMeetsTheirMovesAndReplacements) {
+  auto e = MakeEnemy(Row{});
+  auto first = MakeBlock(5, 10);   // x 360..390, y 250..280
+  auto second = MakeBlock(5, 10);
+  second->SetX(350);  // reaches into the ball's cells
+  e->SetBlock(first.get(), 5, 10);
+  auto touchesAt = [&](float x) {
+    e->x = e->prevX = x;
+    e->y = e->prevY = 255;
+    e->hit = 0;
+    e->bounced = 1;  // takes the touch into the hit flag without a rebound
+    e->BounceOffBlocks();
+    return e->hit == 1;
+  };
+  EXPECT_FALSE(touchesAt(335));
+  EXPECT_FALSE(touchesAt(336));
+  first->SetX(355);
+  EXPECT_TRUE(touchesAt(336));
+  first->SetX(360);
+  EXPECT_FALSE(touchesAt(336));
+  e->SetBlock(second.get(), 5, 10);
+  EXPECT_TRUE(touchesAt(336));
+  e->SetBlock(first.get(), 5, 10);
+  EXPECT_FALSE(touchesAt(336));
+}
+
 // ---- black holes
 
 TEST_F(EnemyTest, PullPointsToTheNearestBlackHole) {

@@ -57,7 +57,8 @@ TEST(BlockGrid, NotesTheFilledCellsAroundEveryCellAfterEachChange) {
 }
 
 // A change stamps the bands of its own column and of the columns beside it,
-// whose notes it changes, and no other band; a change of block alone stamps none.
+// whose 3 x 3 cells it reaches, and no other band; a block taking another's
+// place stamps them too, the same block filed again none.
 TEST(BlockGrid, StampsTheBandsWhoseNotesChange) {
   constexpr int kBand = BlockGrid::kBandCols;
   constexpr int kWide = 3 * kBand;
@@ -74,13 +75,13 @@ TEST(BlockGrid, StampsTheBandsWhoseNotesChange) {
     BlockGrid grid(2, kWide);
     const std::size_t cell = static_cast<std::size_t>(kWide) + c.col;  // second row
     const int band = c.col / kBand;
-    for (Block* block : {&blocks[0], &blocks[1], static_cast<Block*>(nullptr)}) {
+    for (Block* block : {&blocks[0], &blocks[1], &blocks[1], static_cast<Block*>(nullptr)}) {
       std::vector<std::uint32_t> before;
       for (int b = 0; b < 3; ++b) before.push_back(grid.ChangesNear(b));
+      const bool same = grid.At(cell) == block;
       grid.Set(cell, block);
-      const bool swapped = block == &blocks[1];
       for (int b = 0; b < 3; ++b) {
-        const bool stamped = !swapped && ((b == band - 1 && c.bandBefore) || b == band || (b == band + 1 && c.bandAfter));
+        const bool stamped = !same && ((b == band - 1 && c.bandBefore) || b == band || (b == band + 1 && c.bandAfter));
         EXPECT_EQ(grid.ChangesNear(b) != before[b], stamped) << "column " << c.col << ", band " << b;
       }
     }
