@@ -1192,6 +1192,11 @@ def box_stage(no, pool, count, quota):
     return s
 
 
+# gate stages with a ring on the near side of the glass: its centre's row, its columns from the
+# glass, the radius of the circlers that make it and their speed
+GATE_RING = {29: (6, -5, 90, 2.0)}
+
+
 def gate_stage(no, pool, count, kind, opens):
     """Kind-`kind` blocks across the middle vanish for the UFO after `opens` play frames."""
     s = Stage(no)
@@ -1208,8 +1213,17 @@ def gate_stage(no, pool, count, kind, opens):
     sr, gr = rng.randint(2, s.rows - 3), rng.randint(2, s.rows - 3)
     s.start(1, sr)
     s.goal(s.cols - 2, gr)
-    random_walls(s, 2 + no // 5, near([(sr, 1), (gr, s.cols - 2)], 1) | near(gates, 1))
-    s.scatter(pool, count)
+    keep = near([(sr, 1), (gr, s.cols - 2)], 1) | near(gates, 1)
+    if no in GATE_RING:
+        r, dc, radius, _ = GATE_RING[no]
+        keep |= near([(r, mid + dc)], radius // CELL + 1)
+    random_walls(s, 2 + no // 5, keep)
+    if no in GATE_RING:
+        # a ring of big circlers turns in front of the glass: the wait there is spent dodging it
+        ring = [p for p in pool if curve_family(p) == ("circle", radius)]
+        speed = GATE_RING[no][3]
+        s.place(ring, [(cell_x(mid + dc) + 15, cell_y(r) + 15)], len(ring), (speed, speed), fresh=ring)
+    s.scatter(pool, count - len(s.enemies))
     return s
 
 
@@ -1607,9 +1621,9 @@ WAY_KEEP = {no: 0 for no in (30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41, 42, 49)
 BALL_SPEEDS_USUAL = (0.6, 1.6)
 EXTRA_BALLS = {28: 10}
 BALL_SPEEDS = {11: (0.9, 1.9), 14: (0.95, 1.9), 17: (0.9, 1.9), 20: (1.0, 2.0), 22: (0.85, 1.85), 23: (0.7, 1.7),
-               24: (1.2, 2.2), 25: (1.35, 2.35), 26: (1.0, 2.0), 27: (1.5, 2.5), 28: (0.9, 1.9)}
+               24: (1.2, 2.2), 25: (1.35, 2.35), 26: (1.0, 2.0), 27: (1.5, 2.5), 28: (0.9, 1.9), 29: (1.2, 2.2)}
 # stages whose idea is a giant ring that the way must cross: the whole ring may cross it
-WAY_RING = {no: 8 for no in (31, 33, 35, 37, 38, 40, 43, 44, 45, 47, 48)}
+WAY_RING = {no: 8 for no in (29, 31, 33, 35, 37, 38, 40, 43, 44, 45, 47, 48)}
 
 
 
@@ -1808,8 +1822,8 @@ IDEAS = {
         "balls still rebound off it), then cross.",
     25: "Shattered moon: the glass wall (kind 3) breaks early, at play frame 150: a short wait at the "
         "glass, then a dash across a field of rolling waves (610-614).",
-    29: "Fading path: the glass wall (kind 3) fades at play frame 430; meanwhile the near half's big "
-        "circlers (1211-1215) must be dodged in place, then the way opens.",
+    29: "Fading path: the glass wall (kind 3) fades at play frame 430; meanwhile a ring of big circlers "
+        "(1211-1215) turns quickly right in front of it and must be dodged in place, then the way opens.",
     30: "Gravity gate: the UFO starts caged; at play frame 430 every block vanishes for the UFO (the balls "
         "still rebound off them), opening both cages; stars (560) and circlers (1216-1218) turn outside.",
     39: "Event horizon: the serpentine of stage 8 again, harder: a longer way past more and faster balls, "
