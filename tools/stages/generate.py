@@ -883,7 +883,7 @@ def walk(stage, path, start=None, push=None):
 
 # stages with more blocks shuttling across the way than the usual two: how many, how fast, and
 # how many cells of the way lie at least between two of them
-CROSSINGS = {}
+CROSSINGS = {48: (16, (0.9, 1.1, 1.3), 4)}
 
 
 def add_crossings(s, path):
@@ -1245,7 +1245,7 @@ def vanishing_stage(no, pool, count):
 
 RACE_BALLS = 14             # balls along the rival's maze
 RACE_SPEEDS = (0.5, 1.0)
-RACE_PACE = 0.7             # the rival's time to the top, in the UFO's walks at plain speed
+RACE_PACE = 0.61             # the rival's time to the top, in the UFO's walks at plain speed
 
 
 def race_stage(no, pool):
@@ -1302,7 +1302,7 @@ def race_stage(no, pool):
             link += 1
     s.scatter(pool, RACE_BALLS, speeds=RACE_SPEEDS)
     way = s.route()
-    # the rival's time to the top: about 1.4 times the UFO's walk at plain speed
+    # the rival's time to the top: RACE_PACE times the UFO's walk at plain speed
     speed = round(s.rival_length / (RACE_PACE * 30 * len(way) / 2), 2) if way else 1.0
     s.add(230, 1485, 1285, speed, kind=10, check=False)
     s.rival_speed = speed
@@ -1316,7 +1316,7 @@ BESIDE_WAY = {30: (12, 2, (1, -1, 2, -2), None, (1.1, 2.35)), 31: (10, 2, (1, -1
               35: (10, 2, (1, -1, 2, -2), None, (1.0, 2.2)), 37: (10, 2, (1, -1, 2, -2), None, (1.0, 2.2)),
               38: (16, 2, (1, -1, 2, -2), None, (1.5, 3.0)), 40: (12, 2, (1, -1, 2, -2), None, (1.05, 2.27)),
               43: (16, 2, (2, -2), None, (0.6, 1.6)), 44: (20, 2, (2, -2, 1, -1), None, (0.8, 2.0)),
-              42: (6, 1, (1, -1, 2, -2), None, (0.6, 1.5)), 47: (20, 2, (2, -2), None, (1.0, 2.4)), 50: (234, 2, (-2, 2), None, (0.6, 1.6)),
+              42: (6, 1, (1, -1, 2, -2), None, (0.6, 1.5)), 47: (65, 2, (2, -2, 1, -1), None, (1.9, 3.4)), 50: (234, 2, (-2, 2), None, (0.6, 1.6)),
               49: (20, 2, (2, -2, 1, -1), None, (0.8, 2.0)), 41: (50, 2, (1, -1, 2, -2), None, (1.9, 3.4))}
 
 
@@ -1479,18 +1479,58 @@ def push_stage(no, pool, count):
     s.start(2, 3)
     s.goal(57, r)
     s.open_cells = {(tr, tc) for tr, tc in turns}
-    # side rooms with balls beside the corridor
+    slots = carve_slots(s, way, turns)
+    # side rooms with balls beside the corridor, walled off from it and from its slots
     for (rr, cc) in [(8, 5), (14, 18), (20, 33), (27, 10), (33, 40), (6, 45), (26, 46), (16, 4)]:
         for dr in range(-2, 3):
             for dc in range(-3, 4):
                 cell = (rr + dr, cc + dc)
                 if cell in s.blocks and s.blocks[cell][0] == 4 and all(
-                        (cell[0] + a, cell[1] + b) not in way for a in (-1, 0, 1) for b in (-1, 0, 1)):
+                        (cell[0] + a, cell[1] + b) not in way and (cell[0] + a, cell[1] + b) not in slots
+                        for a in (-1, 0, 1) for b in (-1, 0, 1)):
                     s.blocks.pop(cell, None)
     s.forget_routes()
+    # balls keep out of the slots: the blocks that cross the corridor run there
+    s.sweep |= slots
     guard_way(s, pool)
     s.scatter(pool, count, speeds=(0.5, 1.2))
+    s.sweep -= slots
     return s
+
+
+HARBOUR_SLOT_EVERY = 5     # cells of a straight stretch of the corridor between two slots
+HARBOUR_SLOT_CLEAR = 3     # cells kept free of slots after and before each turn
+
+
+def carve_slots(s, way, turns):
+    """Stage 48: slots two cells deep on both sides of the corridor's straight stretches, where a
+    block shuttling across the corridor closes it now and then (the blocks come with the way)."""
+    corners = {(r, c) for r, c in turns}
+    on_way = set(way)
+    slots = set()
+    last = -HARBOUR_SLOT_EVERY
+    for i in range(1, len(way) - 1):
+        (r0, c0), (r, c), (r1, c1) = way[i - 1], way[i], way[i + 1]
+        if min(abs(r - tr) + abs(c - tc) for tr, tc in corners | {way[0], way[-1]}) < HARBOUR_SLOT_CLEAR:
+            continue
+        if i - last < HARBOUR_SLOT_EVERY:
+            continue
+        if r0 == r == r1:
+            cells = [(r + k, c) for k in (-2, -1, 1, 2)]
+        elif c0 == c == c1:
+            cells = [(r, c + k) for k in (-2, -1, 1, 2)]
+        else:
+            continue
+        if any(not s.inside(*cl) or s.blocks.get(cl, [None])[0] != 4 for cl in cells):
+            continue
+        # walled all round but for the corridor: a slot opens no short cut to a room or another stretch
+        if any(n not in s.blocks and n not in cells and n not in on_way for n in near(cells, 1)):
+            continue
+        for cl in cells:
+            s.blocks.pop(cl, None)
+        slots |= set(cells)
+        last = i
+    return slots
 
 
 def holes_stage(no, pool, count):
@@ -1614,7 +1654,7 @@ def enemy_count(no):
 # Per stage: how many balls may sweep across the player's straight way, and how wide that way
 # is kept (cells on each side). These are the stages' difficulty, set from the measured clear rates.
 WAY_QUOTA = {11: 2, 15: 1, 21: 2, 23: 8, 26: 5, 27: 5, 28: 14, 29: 3, 30: 20, 31: 20, 32: 12, 33: 12, 34: 10,
-             35: 20, 36: 14, 37: 20, 38: 20, 39: 14, 40: 20, 41: 40, 42: 30, 43: 25, 44: 30, 45: 20, 47: 30, 48: 14,
+             35: 20, 36: 14, 37: 20, 38: 20, 39: 14, 40: 20, 41: 40, 42: 30, 43: 25, 44: 30, 45: 20, 47: 75, 48: 14,
              49: 30, 50: 400}
 WAY_KEEP = {no: 0 for no in (30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41, 42, 49)}
 # Per stage: balls beyond the usual count, and the range their speeds are drawn from (else 0.6-1.6)
