@@ -1126,13 +1126,19 @@ def map_stage(no, pool, count, fresh=()):
     return s
 
 
+# the serpentines' ball spots along each lane: first column, last column, step
+LANE_SPOTS = {8: (5, 26, 5), 39: (5, 26, 4)}
+# the rows of their long walls
+LANE_WALLS = {8: (6, 13), 39: (4, 9, 14)}
+
+
 def lanes_stage(no, pool, count, fresh=()):
     """The serpentine: long walls with their gaps at alternate ends; balls parked along each lane.
     Stage 8 has two walls and wide lanes; stage 39, its harder variation, three walls and narrow ones."""
     s = Stage(no)
     s.margin = difficulty_margin(no)
     kind = 4 if no == 8 else 1
-    walls = (6, 13) if no == 8 else (4, 9, 14)
+    walls = LANE_WALLS[no]
     for k, row in enumerate(walls):
         gap = (26, 27, 28, 29) if k % 2 == 0 else (0, 1, 2, 3)
         for c in range(s.cols):
@@ -1145,7 +1151,7 @@ def lanes_stage(no, pool, count, fresh=()):
     for top, bottom in zip(bounds, bounds[1:]):
         # wide lanes: circlers keep close to one wall, then the other, leaving the way beside them
         y0, y1 = cell_y(top + 1), cell_y(bottom)
-        for k, c in enumerate(range(5, 26, 5 if no == 8 else 4)):
+        for k, c in enumerate(range(*LANE_SPOTS[no])):
             if no == 8:
                 spots.append((cell_x(c) + 15, y0 + 60 if k % 2 == 0 else y1 - 60))
             spots.append((cell_x(c) + 15, (y0 + y1) / 2))
@@ -1312,7 +1318,8 @@ def race_stage(no, pool):
 # stages with balls on designed spots on or beside the player's straight way, their sweeps across
 # it: how many, one spot every how many cells of the way, the spots' offsets to the side of it, and
 # the patterns they take (their stage's pool when none) and their speeds
-BESIDE_WAY = {30: (12, 2, (1, -1, 2, -2), None, (1.1, 2.35)), 31: (10, 2, (1, -1, 2, -2), None, (1.0, 2.2)),
+BESIDE_WAY = {30: (12, 2, (1, -1, 2, -2), None, (1.1, 2.35)), 31: (12, 2, (1, -1), None, (0.9, 2.2)),
+              33: (6, 2, (-1, 1, -2, 2), None, (0.8, 1.8)),
               35: (10, 2, (1, -1, 2, -2), None, (1.0, 2.2)), 37: (10, 2, (1, -1, 2, -2), None, (1.0, 2.2)),
               38: (16, 2, (1, -1, 2, -2), None, (1.5, 3.0)), 40: (12, 2, (1, -1, 2, -2), None, (1.05, 2.27)),
               43: (16, 2, (2, -2), None, (0.6, 1.6)), 44: (20, 2, (2, -2, 1, -1), None, (0.8, 2.0)),

@@ -586,7 +586,8 @@ shape(28, "Clockwork: a lattice of nine rooms joined by single doors; each room 
 
 shape(31, "Red dwarf: one giant five-armed star (560-564) turns in the middle of the open field, with "
           "flares (small circlers, ellipses, a pulse) round the edge; the way skirts its reach, past "
-          "blocks that shuttle across it and a blinker on it.", [
+          "flares turning close beside it that sweep across it, blocks that shuttle across it and a "
+          "blinker on it.", [
     "..............................",
     ".S.........o..................",
     "..............................",
@@ -635,8 +636,9 @@ shape(32, "Mirror field: the field mirrored about its middle column; two rings o
 ], kind=2)
 
 shape(33, "Solar wind: a wall splits the field; a whole ring of eight big circlers (1221-1228) blows round"
-          " the middle of the near side with gusts of smaller wheels above it and on the far side; a warp "
-          "pair leads across, and a blinker stands on the way.", [
+          " the middle of the near side with gusts of smaller wheels above it and on the far side; gusts "
+          "turning close beside the way sweep across it on the way to the warp pair that leads across, "
+          "and a blinker stands on the way.", [
     "...................#..........",
     "...................#..........",
     "...................#.....o....",
