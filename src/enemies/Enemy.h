@@ -211,8 +211,15 @@ class Enemy : public Object {
   void LaySmokePuffsOnStart();
 
   // ---- fields, in the order of the enemy's description, except that the
-  // tables only a few patterns read (the chaser's route, the holes) come last:
-  // the fields that every frame reads then share a few cache lines
+  // few that the drawing and the UFO's ball test read of every ball come
+  // first, next to the base's position, and the tables only a few patterns
+  // read (the chaser's route, the holes) come last: each frame's loops over
+  // the balls then touch a few cache lines of each
+  int visible = 0;
+  int dimmed = 0;
+  float scale = 1.0f;
+  int active = 0;
+  int pattern = 0;
   float pi = 0.0f;
   int stageNo = 0;
   float clock = 0.0f;
@@ -221,7 +228,6 @@ class Enemy : public Object {
   float speed = 0.0f;
   float baseSpeed = 0.0f;
   float angle = 0.0f;
-  int pattern = 0;
   int bounced = 0;
   int counter = 0;
   int delayCount = 0;
@@ -233,12 +239,8 @@ class Enemy : public Object {
   float legDoneY = 0.0f;
   float overshootX = 0.0f;
   float overshootY = 0.0f;
-  float scale = 1.0f;
   int shrinking = 0;
-  int visible = 0;
-  int dimmed = 0;
   int delay = 0;
-  int active = 0;
   float hitBlockX = 0.0f;
   float hitBlockY = 0.0f;
   int hitBlockSize = 0;
