@@ -123,6 +123,17 @@ struct CurveSteps {
     e.y = e.startY + o.y;
   }
 
+  // The steps of each kind, on their rows.
+  static void CurveStep(Enemy& e, int, int) { TraceCurve(e, kCurves[e.steps.row], e.steps.phase); }
+  static void WaveStep(Enemy& e, int, int) { Wave(e); }
+  static void SpiralStep(Enemy& e, int, int) { Spiral(e); }
+  static void ShakeDropStep(Enemy& e, int, int) { ShakeAndDrop(e, kShakeDrops[e.steps.row]); }
+  static void WavyFallStep(Enemy& e, int, int) { WavyFall(e); }
+  static void HopStep(Enemy& e, int, int) { Hop(e); }
+  static void GuardStep(Enemy& e, int, int) { Guard(e); }
+  static constexpr Enemy::Step kSteps[] = {nullptr,  CurveStep,     WaveStep, SpiralStep,
+                                           ShakeDropStep, WavyFallStep, HopStep,  GuardStep};
+
   // Which step moves the pattern, with its row and phase.
   static void Find(const Enemy& e, Enemy::StepRows& found) {
     const int pattern = found.pattern;
@@ -141,6 +152,7 @@ struct CurveSteps {
     } else {
       found.table = pattern == 600 ? kWavyFallStep : pattern == 1000 ? kHopStep : pattern == 1500 ? kGuardStep : kNoStep;
     }
+    found.step = kSteps[found.table];
   }
 
   static void WavyFall(Enemy& e) {

@@ -116,16 +116,25 @@ int Enemy::Move(int startTime, int now) {
   prevY = y;
   // The catalogue names the family of each number; any other number moves
   // nothing, and the clock still runs.
-  switch (Steps().family) {
+  const StepRows& rows = Steps();
+  if (rows.step != nullptr) {
+    rows.step(*this, startTime, now);
+  } else {
+    MoveByFamily(rows.family, startTime, now);
+  }
+  clock += 1;
+  if (OutsideField()) ReturnToStart();
+  return 0;
+}
+
+void Enemy::MoveByFamily(PatternFamily family, int startTime, int now) {
+  switch (family) {
     case PatternFamily::StraightOrCircle: MoveStraightOrCircle(startTime, now); break;
     case PatternFamily::WalkedPath: MoveWalkedPath(startTime, now); break;
     case PatternFamily::Curve: MoveCurve(startTime, now); break;
     case PatternFamily::Timed: MoveTimed(startTime, now); break;
     case PatternFamily::None: break;
   }
-  clock += 1;
-  if (OutsideField()) ReturnToStart();
-  return 0;
 }
 
 bool Enemy::OutsideField() const {

@@ -86,6 +86,7 @@ class Enemy : public Object {
   void ShareBlocks(const std::shared_ptr<BlockGrid>& shared);
 
  protected:
+  void MoveByFamily(PatternFamily family, int startTime, int now);
   // ---- pattern families: each takes one step and answers true when it knows `pattern`
   bool MoveStraightOrCircle(int startTime, int now);  // StraightCirclePatterns.cpp
   bool MoveWalkedPath(int startTime, int now);        // PathPatterns.cpp
@@ -105,10 +106,13 @@ class Enemy : public Object {
   friend struct TimedSteps;
 
   // ---- shared pieces of the frame
+  // One step of a pattern, as its family's source finds it.
+  using Step = void (*)(Enemy& e, int startTime, int now);
   // What the current pattern is: its family, and where it sits in that
   // family's tables (which table, in the family's own numbering, -1 none; which
   // row; one more row for families that need two). The family is looked up
-  // once per pattern, the rows by the family's source on its first step.
+  // once per pattern, the rows by the family's source on its first step; a
+  // family may then leave the step itself for Move to call on the next ones.
   struct StepRows {
     int pattern = 0;
     bool known = false;
@@ -118,6 +122,7 @@ class Enemy : public Object {
     int row = -1;
     int extra = -1;
     double phase = 0.0;  // for the families whose angle has a phase: worked out with the rows
+    Step step = nullptr;
   };
   const StepRows& Steps() {
     if (!steps.known || steps.pattern != pattern) steps = StepRows{pattern, true, FamilyOf(pattern)};

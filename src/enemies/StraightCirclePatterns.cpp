@@ -124,6 +124,14 @@ struct StraightCircleSteps {
   static void OnEllipse(Enemy& e, const Ellipse& ellipse, double phase);
   static double Angle(const Enemy& e, double phase);
   static double PhaseOf(const Enemy& e, Phase phase);
+  // The steps of each table, on their rows.
+  static void StraightStep(Enemy& e, int, int) { Straight(e); }
+  static void HeadingStep(Enemy& e, int, int) { RandomHeading(e, kHeadingZones[e.steps.row]); }
+  static void CircleStep(Enemy& e, int, int) {
+    Circle(e, kCircles[e.steps.row], e.steps.phase);
+    if (e.steps.extra >= 0) Blink(e, kBlinkWindows[e.steps.extra]);
+  }
+  static void EllipseStep(Enemy& e, int, int) { OnEllipse(e, kEllipses[e.steps.row], e.steps.phase); }
 };
 
 // theta = speed x clock / 15 + phase, in double precision.
@@ -255,18 +263,22 @@ bool Enemy::MoveStraightOrCircle(int /*startTime*/, int /*now*/) {
   const StepRows& rows = StepsFor([this](StepRows& found) {
     if (IsStraight(found.pattern)) {
       found.table = kStraightTable;
+      found.step = StraightCircleSteps::StraightStep;
     } else if (const int zone = IndexFor(kHeadingZones, found.pattern); zone >= 0) {
       found.table = kHeadingTable;
       found.row = zone;
+      found.step = StraightCircleSteps::HeadingStep;
     } else if (const CircleGroup* group = FindCircle(found.pattern)) {
       found.table = kCircleTable;
       found.row = static_cast<int>(group - kCircles);
       found.extra = IndexFor(kBlinkWindows, found.pattern);
       found.phase = StraightCircleSteps::CirclePhase(*this, *group);
+      found.step = StraightCircleSteps::CircleStep;
     } else if (const int ellipse = IndexFor(kEllipses, found.pattern); ellipse >= 0) {
       found.table = kEllipseTable;
       found.row = ellipse;
       found.phase = StraightCircleSteps::PhaseOf(*this, kEllipses[ellipse].phase);
+      found.step = StraightCircleSteps::EllipseStep;
     }
   });
   switch (rows.table) {

@@ -169,6 +169,18 @@ struct TimedSteps {
     }
   }
 
+  // The steps of each table and of the scheduled patterns, on their rows.
+  static void BlinkStep(Enemy& e, int, int) { Blink(e, kBlinkers[e.steps.row]); }
+  static void MoverStep(Enemy& e, int, int) { BlinkAndMove(e, kMovers[e.steps.row]); }
+  static void ClockHiddenStep(Enemy& e, int startTime, int now) {
+    HideByClock(e, kClockHidden[e.steps.row], Elapsed(startTime, now));
+  }
+  static void PulseStep(Enemy& e, int, int) { Pulsate(e, kPulses[e.steps.row]); }
+  static void ShuttleStep(Enemy& e, int, int) { RunShuttle(e, kShuttles[e.steps.row]); }
+  static void HalfSpeedStep(Enemy& e, int startTime, int now) { HalfSpeedWhile(e, Elapsed(startTime, now)); }
+  static void ScheduledStep(Enemy& e, int startTime, int now) { Scheduled(e, Elapsed(startTime, now)); }
+  static constexpr Enemy::Step kTableSteps[] = {BlinkStep, MoverStep, ClockHiddenStep, PulseStep, ShuttleStep};
+
   static void RunShuttle(Enemy& e, const ShuttleRow& s) {
     float& a = s.vertical ? e.legDoneY : e.legDoneX;
     float& position = s.vertical ? e.y : e.x;
@@ -203,8 +215,11 @@ bool Enemy::MoveTimed(int startTime, int now) {
       if (indices[table] < 0) continue;
       found.table = table;
       found.row = indices[table];
+      found.step = TimedSteps::kTableSteps[table];
       return;
     }
+    if (found.pattern == 900) found.step = TimedSteps::HalfSpeedStep;
+    if (found.pattern == 910 || found.pattern == 935) found.step = TimedSteps::ScheduledStep;
   });
   switch (rows.table) {
     case kBlinkerTable: TimedSteps::Blink(*this, kBlinkers[rows.row]); return true;
