@@ -112,18 +112,7 @@ int Enemy::CountDelay() {
 }
 
 int Enemy::Move(int startTime, int now) {
-  prevX = x;
-  prevY = y;
-  // The catalogue names the family of each number; any other number moves
-  // nothing, and the clock still runs.
-  const StepRows& rows = Steps();
-  if (rows.step != nullptr) {
-    rows.step(*this, startTime, now);
-  } else {
-    MoveByFamily(rows.family, startTime, now);
-  }
-  clock += 1;
-  if (OutsideField()) ReturnToStart();
+  TakeStep(startTime, now);
   return 0;
 }
 
@@ -135,10 +124,6 @@ void Enemy::MoveByFamily(PatternFamily family, int startTime, int now) {
     case PatternFamily::Timed: MoveTimed(startTime, now); break;
     case PatternFamily::None: break;
   }
-}
-
-bool Enemy::OutsideField() const {
-  return x < 40 || x > fieldRight || y < 80 || y > fieldBottom;
 }
 
 void Enemy::NoteFieldEdges() {

@@ -65,7 +65,7 @@ class Enemy : public Object {
   // kind of ball takes its steps otherwise).
   void PlainUpdate(int startTime, int now) {
     if (active == 1) {
-      Enemy::Move(startTime, now);
+      TakeStep(startTime, now);
       TestBlocks();
     } else if (Enemy::CountDelay() == 1) {
       active = 1;  // moves from the next frame on
@@ -138,8 +138,22 @@ class Enemy : public Object {
     }
     return steps;
   }
+  // Move, inline for the ball loop. The catalogue names the family of each
+  // number; any other number moves nothing, and the clock still runs.
+  void TakeStep(int startTime, int now) {
+    prevX = x;
+    prevY = y;
+    const StepRows& rows = Steps();
+    if (rows.step != nullptr) {
+      rows.step(*this, startTime, now);
+    } else {
+      MoveByFamily(rows.family, startTime, now);
+    }
+    clock += 1;
+    if (OutsideField()) ReturnToStart();
+  }
   void ReturnToStart();
-  bool OutsideField() const;
+  bool OutsideField() const { return x < 40 || x > fieldRight || y < 80 || y > fieldBottom; }
   // BounceOffBlocks: most frames the ball is in its clear box and nothing happens.
   void TestBlocks() {
     if (!InClearBox()) ScanCorners();
