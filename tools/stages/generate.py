@@ -927,12 +927,12 @@ def add_crossings(s, path):
 
 
 # stages whose blinkers stand on the way itself, passed while dark: the patterns and how many
-TIMED_ON_WAY = {12: ((701, 702, 710), 3), 16: ((715, 718), 2)}
+TIMED_ON_WAY = {12: ((701, 702, 710), 3), 16: ((715, 718), 2), 34: ((720,), 2)}
 
 
 # stages whose blinkers on the way first light up before the UFO can reach them, so that a
 # player has seen each one's beat before meeting it
-SHOWN_BEFORE_MET = {38}
+SHOWN_BEFORE_MET = {32, 38}
 FASTEST_UFO = 5.6          # pixels a frame, boosted and diagonal
 SEEN_AHEAD = 40            # frames between a blinker's first light and the UFO's earliest arrival
 
@@ -1319,9 +1319,9 @@ def race_stage(no, pool):
 # it: how many, one spot every how many cells of the way, the spots' offsets to the side of it, and
 # the patterns they take (their stage's pool when none) and their speeds
 BESIDE_WAY = {30: (12, 2, (1, -1, 2, -2), None, (1.1, 2.35)), 31: (12, 2, (1, -1), None, (0.9, 2.2)),
-              33: (6, 2, (-1, 1, -2, 2), None, (0.8, 1.8)),
+              32: (6, 2, (-2, 2, -1, 1), None, (0.9, 2.0)), 33: (6, 2, (-1, 1, -2, 2), None, (0.8, 1.8)),
               35: (10, 2, (1, -1, 2, -2), None, (1.0, 2.2)), 37: (10, 2, (1, -1, 2, -2), None, (1.0, 2.2)),
-              38: (16, 2, (1, -1, 2, -2), None, (1.5, 3.0)), 40: (12, 2, (1, -1, 2, -2), None, (1.05, 2.27)),
+              38: (16, 2, (1, -1, 2, -2), None, (1.3, 2.7)), 40: (12, 2, (1, -1, 2, -2), None, (1.05, 2.27)),
               43: (16, 2, (2, -2), None, (0.6, 1.6)), 44: (20, 2, (2, -2, 1, -1), None, (0.8, 2.0)),
               42: (6, 1, (1, -1, 2, -2), None, (0.6, 1.5)), 47: (65, 2, (2, -2, 1, -1), None, (1.9, 3.4)), 50: (234, 2, (-2, 2), None, (0.6, 1.6)),
               49: (20, 2, (2, -2, 1, -1), None, (0.8, 2.0)), 41: (50, 2, (1, -1, 2, -2), None, (1.9, 3.4))}
@@ -1687,7 +1687,7 @@ EXTRA_NEW = {16: [144], 21: [500, 510], 41: [550, 551, 552], 30: [1215], 31: [56
 
 # Patterns a stage brings back from earlier stages on top of its fixed draw: the mates that
 # complete its ring, or the balls its designed spots ask for.
-POOL_MORE = {33: list(range(1221, 1225))}
+POOL_MORE = {33: list(range(1221, 1225)), 34: [500, 510, 540, 558, 800, 580, 585, 210, 215]}
 
 
 def plan_pools():

@@ -612,7 +612,8 @@ shape(31, "Red dwarf: one giant five-armed star (560-564) turns in the middle of
 
 shape(32, "Mirror field: the field mirrored about its middle column; two rings of big circlers "
           "(1221-1224) turn as mirror images of each other and the way runs straight down the "
-          "mirror line between them.", [
+          "mirror line between them, past balls turning close beside it on either side in turn that "
+          "sweep across it, and a blinker on it that shows its beat before the UFO can reach it.", [
     "..............S...............",
     "..............................",
     "..............................",
@@ -662,24 +663,25 @@ shape(33, "Solar wind: a wall splits the field; a whole ring of eight big circle
 ], kind=6)
 
 shape(34, "Rocket garden: rows of rocket pads (short walls) stand like a vegetable garden; walkers, "
-          "roses and pulses (500-510, 540, 558, 800) grow between them and blinkers (720) sit on the way.", [
+          "roses, cardioids and pulses (210, 215, 500, 510, 540, 545, 580, 585, 800) grow in the plots "
+          "between them, across the way through the garden, and blinkers (720) sit on the way.", [
     "..............................",
     ".S............................",
     "..............................",
     "..44....44....44....44....44..",
-    "....o.....o.....o.....o.......",
-    "..44....44....44....44....44..",
+    "..............................",
+    ".....o.....o.....o.....o......",
+    "..............................",
+    "..............................",
+    ".....44....44....44....44.....",
+    "..............................",
+    "..o.....o.....o.....o.....o...",
     "..............................",
     "..............................",
     "..44....44....44....44....44..",
-    ".......o.....o.....o.....o....",
-    "..44....44....44....44....44..",
     "..............................",
-    "..............................",
-    "..44....44....44....44....44..",
-    "....o.....o.....o.....o.......",
-    "..44....44....44....44....44..",
-    "..............................",
+    ".....o.....o.....o............",
+    ".......................o......",
     "..............................",
     "............................G.",
     "..............................",
