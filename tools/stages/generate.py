@@ -136,6 +136,7 @@ class Stage:
         self.route_override = None
         self.timed = []             # blinkers on the way itself, passed by timing
         self.crossings = []         # blocks shuttling across the way, passed by timing
+        self.slots = []             # stage 48: where blocks shuttle across its corridor
         self._way = None            # cells near the shortest line a player flies, balls unseen
         self.way_quota = way_quota(no)       # balls allowed to sweep across that line
         self.way_keep = WAY_KEEP.get(no, 1)  # cells kept clear on each side of that line
@@ -883,7 +884,7 @@ def walk(stage, path, start=None, push=None):
 
 # stages with more blocks shuttling across the way than the usual two: how many, how fast, and
 # how many cells of the way lie at least between two of them
-CROSSINGS = {48: (16, (0.9, 1.1, 1.3), 4)}
+CROSSINGS = {}
 
 
 def add_crossings(s, path):
@@ -917,13 +918,17 @@ def add_crossings(s, path):
         if any(b[0] <= x1 + 3 and b[2] >= x0 - 3 and b[1] <= y1 + 3 and b[3] >= y0 - 3
                for boxes in s.envelopes for b in boxes):
             continue
-        speed = rng.choice(speeds)
-        legs = [120 * dx, 120 * dy, -120 * dx, -120 * dy]
-        s.block(home[0], home[1], 5, speed, legs + [0] * 6)
-        s.sweep |= set(cells)
-        s.crossings.append(dict(x=cell_x(home[1]), y=cell_y(home[0]), dx=dx, dy=dy, span=120, speed=speed,
-                                cells=cells))
+        cross_block(s, home, dx, dy, rng.choice(speeds), cells)
         used.append(idx)
+
+
+def cross_block(s, home, dx, dy, speed, cells):
+    """A block shuttling four cells from `home` along (dx, dy) and back, across the way's `cells`."""
+    legs = [120 * dx, 120 * dy, -120 * dx, -120 * dy]
+    s.block(home[0], home[1], 5, speed, legs + [0] * 6)
+    s.sweep |= set(cells)
+    s.crossings.append(dict(x=cell_x(home[1]), y=cell_y(home[0]), dx=dx, dy=dy, span=120, speed=speed,
+                            cells=cells))
 
 
 # stages whose blinkers stand on the way itself, passed while dark: the patterns and how many
@@ -954,8 +959,11 @@ def timed_on_way(no):
 
 def add_blinkers(s, path):
     """Blinkers sitting on the way itself: the UFO must pass while they are dark."""
-    if s.no in (9, 15, 20, 26, 31, 37, 40, 44) or s.no in CROSSINGS:
-        add_crossings(s, path)
+    if s.no in (9, 15, 20, 26, 31, 37, 40, 44) or s.no in CROSSINGS or s.slots:
+        if s.slots:
+            harbour_blocks(s)
+        else:
+            add_crossings(s, path)
         if s.crossings:
             try:
                 walk(s, path)
@@ -1487,26 +1495,38 @@ def push_stage(no, pool, count):
     s.goal(57, r)
     s.open_cells = {(tr, tc) for tr, tc in turns}
     slots = carve_slots(s, way, turns)
+    slot_cells = {cl for _, _, _, cells in slots for cl in cells}
     # side rooms with balls beside the corridor, walled off from it and from its slots
     for (rr, cc) in [(8, 5), (14, 18), (20, 33), (27, 10), (33, 40), (6, 45), (26, 46), (16, 4)]:
         for dr in range(-2, 3):
             for dc in range(-3, 4):
                 cell = (rr + dr, cc + dc)
                 if cell in s.blocks and s.blocks[cell][0] == 4 and all(
-                        (cell[0] + a, cell[1] + b) not in way and (cell[0] + a, cell[1] + b) not in slots
+                        (cell[0] + a, cell[1] + b) not in way and (cell[0] + a, cell[1] + b) not in slot_cells
                         for a in (-1, 0, 1) for b in (-1, 0, 1)):
                     s.blocks.pop(cell, None)
     s.forget_routes()
     # balls keep out of the slots: the blocks that cross the corridor run there
-    s.sweep |= slots
+    sides = slot_cells - set(way)
+    s.sweep |= sides
     guard_way(s, pool)
     s.scatter(pool, count, speeds=(0.5, 1.2))
-    s.sweep -= slots
+    s.sweep -= sides
+    s.slots = slots[::HARBOUR_BLOCK_EVERY]
     return s
+
+
+def harbour_blocks(s):
+    """Stage 48: a block in each chosen slot, added once the way is known."""
+    rng = random.Random(9000 + s.no)
+    for home, dx, dy, cells in s.slots:
+        cross_block(s, home, dx, dy, rng.choice(HARBOUR_BLOCK_SPEEDS), cells)
 
 
 HARBOUR_SLOT_EVERY = 5     # cells of a straight stretch of the corridor between two slots
 HARBOUR_SLOT_CLEAR = 3     # cells kept free of slots after and before each turn
+HARBOUR_BLOCK_EVERY = 2    # every how many slots along the corridor a block crosses it
+HARBOUR_BLOCK_SPEEDS = (0.9, 1.1, 1.3)
 
 
 def carve_slots(s, way, turns):
@@ -1514,7 +1534,7 @@ def carve_slots(s, way, turns):
     block shuttling across the corridor closes it now and then (the blocks come with the way)."""
     corners = {(r, c) for r, c in turns}
     on_way = set(way)
-    slots = set()
+    slots = []
     last = -HARBOUR_SLOT_EVERY
     for i in range(1, len(way) - 1):
         (r0, c0), (r, c), (r1, c1) = way[i - 1], way[i], way[i + 1]
@@ -1523,19 +1543,21 @@ def carve_slots(s, way, turns):
         if i - last < HARBOUR_SLOT_EVERY:
             continue
         if r0 == r == r1:
-            cells = [(r + k, c) for k in (-2, -1, 1, 2)]
+            home, dx, dy = (r - 2, c), 0, 1
         elif c0 == c == c1:
-            cells = [(r, c + k) for k in (-2, -1, 1, 2)]
+            home, dx, dy = (r, c - 2), 1, 0
         else:
             continue
-        if any(not s.inside(*cl) or s.blocks.get(cl, [None])[0] != 4 for cl in cells):
+        cells = [(home[0] + dy * k, home[1] + dx * k) for k in range(5)]
+        sides = [cl for cl in cells if cl != (r, c)]
+        if any(not s.inside(*cl) or s.blocks.get(cl, [None])[0] != 4 for cl in sides):
             continue
         # walled all round but for the corridor: a slot opens no short cut to a room or another stretch
-        if any(n not in s.blocks and n not in cells and n not in on_way for n in near(cells, 1)):
+        if any(n not in s.blocks and n not in cells and n not in on_way for n in near(sides, 1)):
             continue
-        for cl in cells:
+        for cl in sides:
             s.blocks.pop(cl, None)
-        slots |= set(cells)
+        slots.append((home, dx, dy, cells))
         last = i
     return slots
 
@@ -1893,7 +1915,8 @@ IDEAS = {
     47: "Darkest night: the spotlight; nine start cells, one picked at random on each try, each with its "
         "own fair way to one of two goals: read a new start every time.",
     48: "Block harbour: a winding corridor whose every turn is closed by a pushable block (kind 8); push "
-        "each into its pocket, with balls in side rooms off the corridor.",
+        "each into its pocket, with balls in side rooms off the corridor. Its straight stretches have "
+        "slots in both walls, and in every other slot a block runs to and fro across the corridor.",
     49: "Black hole sea: black and white holes at their fixed places; spiral balls (661-665) wind round the "
         "black holes and their pull bends the UFO's course. Steer against the pull.",
     50: "Lumivane: the finale, 40 x 930 cells: a run of minutes through fifteen sections that bring "
