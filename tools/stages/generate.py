@@ -1136,6 +1136,8 @@ def map_stage(no, pool, count, fresh=()):
 
 # the serpentines' ball spots along each lane: first column, last column, step
 LANE_SPOTS = {8: (5, 26, 5), 39: (5, 26, 4)}
+# how far from a lane's wall the balls turn that alternate with the lane's middle ones
+LANE_SIDE = {8: 60, 39: 35}
 # the rows of their long walls
 LANE_WALLS = {8: (6, 13), 39: (4, 9, 14)}
 
@@ -1160,8 +1162,9 @@ def lanes_stage(no, pool, count, fresh=()):
         # wide lanes: circlers keep close to one wall, then the other, leaving the way beside them
         y0, y1 = cell_y(top + 1), cell_y(bottom)
         for k, c in enumerate(range(*LANE_SPOTS[no])):
-            if no == 8:
-                spots.append((cell_x(c) + 15, y0 + 60 if k % 2 == 0 else y1 - 60))
+            if no in LANE_SIDE:
+                side = LANE_SIDE[no]
+                spots.append((cell_x(c) + 15, y0 + side if k % 2 == 0 else y1 - side))
             spots.append((cell_x(c) + 15, (y0 + y1) / 2))
     s.place(pool, spots, count, fresh=fresh)
     return s
@@ -1683,14 +1686,15 @@ def enemy_count(no):
 # Per stage: how many balls may sweep across the player's straight way, and how wide that way
 # is kept (cells on each side). These are the stages' difficulty, set from the measured clear rates.
 WAY_QUOTA = {11: 2, 15: 1, 21: 2, 23: 8, 26: 5, 27: 5, 28: 14, 29: 3, 30: 20, 31: 20, 32: 12, 33: 12, 34: 10,
-             35: 20, 36: 14, 37: 20, 38: 20, 39: 14, 40: 20, 41: 40, 42: 30, 43: 25, 44: 30, 45: 20, 47: 75, 48: 14,
+             35: 20, 36: 14, 37: 20, 38: 20, 39: 18, 40: 20, 41: 40, 42: 30, 43: 25, 44: 30, 45: 20, 47: 75, 48: 14,
              49: 30, 50: 400}
 WAY_KEEP = {no: 0 for no in (30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41, 42, 49)}
 # Per stage: balls beyond the usual count, and the range their speeds are drawn from (else 0.6-1.6)
 BALL_SPEEDS_USUAL = (0.6, 1.6)
 EXTRA_BALLS = {28: 10}
 BALL_SPEEDS = {11: (0.9, 1.9), 14: (0.95, 1.9), 17: (0.9, 1.9), 20: (1.0, 2.0), 22: (0.85, 1.85), 23: (0.7, 1.7),
-               24: (1.2, 2.2), 25: (1.35, 2.35), 26: (1.0, 2.0), 27: (1.5, 2.5), 28: (0.9, 1.9), 29: (1.2, 2.2)}
+               24: (1.2, 2.2), 25: (1.35, 2.35), 26: (1.0, 2.0), 27: (1.5, 2.5), 28: (0.9, 1.9), 29: (1.2, 2.2),
+               39: (0.5, 1.5)}
 # stages whose idea is a giant ring that the way must cross: the whole ring may cross it
 WAY_RING = {no: 8 for no in (29, 31, 33, 35, 37, 38, 40, 43, 44, 45, 47, 48)}
 
@@ -1895,8 +1899,9 @@ IDEAS = {
         "(1211-1215) turns quickly right in front of it and must be dodged in place, then the way opens.",
     30: "Gravity gate: the UFO starts caged; at play frame 430 every block vanishes for the UFO (the balls "
         "still rebound off them), opening both cages; stars (560) and circlers (1216-1218) turn outside.",
-    39: "Event horizon: the serpentine of stage 8 again, harder: a longer way past more and faster balls, "
-        "with blinkers (715, 710) standing on the lanes themselves.",
+    39: "Event horizon: the serpentine of stage 8 again, harder: three walls make a longer way down "
+        "narrower lanes, past more balls, those in the middle of each lane alternating with others turning "
+        "close to its walls, and blinkers standing on the lanes themselves.",
     41: "Great expanse: the first big field: three giant circles (120-122) ring the middle, and the way "
         "runs from the left edge to the right one straight through all three rings: cross them between "
         "their balls. Shooters (1611 from the bottom, 1612 from the top) fly the whole height of the "
