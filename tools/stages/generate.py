@@ -1685,14 +1685,14 @@ def enemy_count(no):
 
 # Per stage: how many balls may sweep across the player's straight way, and how wide that way
 # is kept (cells on each side). These are the stages' difficulty, set from the measured clear rates.
-WAY_QUOTA = {11: 2, 15: 1, 21: 2, 23: 8, 26: 5, 27: 5, 28: 14, 29: 3, 30: 20, 31: 20, 32: 12, 33: 12, 34: 10,
+WAY_QUOTA = {11: 2, 12: 14, 15: 1, 21: 2, 23: 8, 26: 5, 27: 5, 28: 14, 29: 3, 30: 20, 31: 20, 32: 12, 33: 12, 34: 10,
              35: 20, 36: 14, 37: 20, 38: 20, 39: 18, 40: 20, 41: 40, 42: 30, 43: 25, 44: 30, 45: 20, 47: 75, 48: 14,
              49: 30, 50: 400}
 WAY_KEEP = {no: 0 for no in (30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41, 42, 49)}
 # Per stage: balls beyond the usual count, and the range their speeds are drawn from (else 0.6-1.6)
 BALL_SPEEDS_USUAL = (0.6, 1.6)
-EXTRA_BALLS = {28: 10}
-BALL_SPEEDS = {11: (0.9, 1.9), 14: (0.95, 1.9), 17: (0.9, 1.9), 20: (1.0, 2.0), 22: (0.85, 1.85), 23: (0.7, 1.7),
+EXTRA_BALLS = {12: 8, 28: 10}
+BALL_SPEEDS = {11: (0.9, 1.9), 12: (1.8, 2.8), 14: (0.95, 1.9), 17: (0.9, 1.9), 20: (1.0, 2.0), 22: (0.85, 1.85), 23: (0.7, 1.7),
                24: (1.2, 2.2), 25: (1.35, 2.35), 26: (1.0, 2.0), 27: (1.5, 2.5), 28: (0.9, 1.9), 29: (1.2, 2.2),
                39: (0.5, 1.5)}
 # stages whose idea is a giant ring that the way must cross: the whole ring may cross it
