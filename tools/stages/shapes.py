@@ -663,9 +663,10 @@ shape(33, "Solar wind: a wall splits the field; a whole ring of eight big circle
     "...................#..........",
 ], kind=6)
 
-shape(34, "Rocket garden: rows of rocket pads (short walls) stand like a vegetable garden; walkers, "
-          "roses, cardioids and pulses (210, 215, 500, 510, 540, 545, 580, 585, 800) grow in the plots "
-          "between them, across the way through the garden, and blinkers (720) sit on the way.", [
+shape(34, "Rocket garden: rows of rocket pads (short walls) stand like a vegetable garden; circlers, "
+          "walkers, roses, cardioids, pulses and a small star (186, 194, 210, 215, 500, 510, 540, 545, "
+          "575, 580, 585, 800) grow in the plots between them, across the way through the garden, and "
+          "blinkers (715, 720) sit on the way.", [
     "..............................",
     ".S............................",
     "..............................",
