@@ -932,7 +932,7 @@ def cross_block(s, home, dx, dy, speed, cells):
 
 
 # stages whose blinkers stand on the way itself, passed while dark: the patterns and how many
-TIMED_ON_WAY = {12: ((701, 702, 710), 3), 16: ((715, 718), 2), 34: ((720,), 2)}
+TIMED_ON_WAY = {12: ((701, 702, 710), 3), 16: ((715, 718), 3), 34: ((720,), 2)}
 
 
 # stages whose blinkers on the way first light up before the UFO can reach them, so that a
@@ -1329,7 +1329,7 @@ def race_stage(no, pool):
 # stages with balls on designed spots on or beside the player's straight way, their sweeps across
 # it: how many, one spot every how many cells of the way, the spots' offsets to the side of it, and
 # the patterns they take (their stage's pool when none) and their speeds
-BESIDE_WAY = {30: (12, 2, (1, -1, 2, -2), None, (1.1, 2.35)), 31: (12, 2, (1, -1), None, (0.9, 2.2)),
+BESIDE_WAY = {16: (4, 2, (3, -3), (421, 311), (1.2, 2.4)), 30: (12, 2, (1, -1, 2, -2), None, (1.1, 2.35)), 31: (12, 2, (1, -1), None, (0.9, 2.2)),
               32: (6, 2, (-2, 2, -1, 1), None, (0.9, 2.0)), 33: (6, 2, (-1, 1, -2, 2), None, (0.8, 1.8)),
               35: (10, 2, (1, -1, 2, -2), None, (1.0, 2.2)), 37: (10, 2, (1, -1, 2, -2), None, (1.0, 2.2)),
               38: (16, 2, (1, -1, 2, -2), None, (1.3, 2.7)), 40: (12, 2, (1, -1, 2, -2), None, (1.05, 2.27)),
@@ -1685,7 +1685,7 @@ def enemy_count(no):
 
 # Per stage: how many balls may sweep across the player's straight way, and how wide that way
 # is kept (cells on each side). These are the stages' difficulty, set from the measured clear rates.
-WAY_QUOTA = {11: 2, 12: 14, 15: 1, 21: 2, 23: 8, 26: 5, 27: 5, 28: 14, 29: 3, 30: 20, 31: 20, 32: 12, 33: 12, 34: 10,
+WAY_QUOTA = {11: 2, 12: 14, 15: 1, 16: 4, 21: 2, 23: 8, 26: 5, 27: 5, 28: 14, 29: 3, 30: 20, 31: 20, 32: 12, 33: 12, 34: 10,
              35: 20, 36: 14, 37: 20, 38: 20, 39: 18, 40: 20, 41: 40, 42: 30, 43: 25, 44: 30, 45: 20, 47: 75, 48: 14,
              49: 30, 50: 400}
 WAY_KEEP = {no: 0 for no in (30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41, 42, 49)}

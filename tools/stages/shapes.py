@@ -316,27 +316,29 @@ shape(15, "Satellite maze: a maze of short walls; satellites (410, 411) orbit in
     "..............................",
 ], kind=6)
 
-shape(16, "Ion breeze: a gauntlet of four blinker gates (715, 718) in a long horizontal tube, "
-          "with wide ellipses (290, 420, 421) sweeping the open rooms above and below. Time each gate.", [
+shape(16, "Ion breeze: a gauntlet of three blinker gates (715, 718) in a long horizontal tube, "
+          "with wide ellipses (290, 420, 421) sweeping the open rooms above and below; tall ellipses "
+          "(421 from below, 311 from above) turn in openings of the tube's walls and sweep across it "
+          "by turns. Time each gate and weave past the sweeps.", [
     "..............................",
     "....o........o........o.......",
     "..............................",
     "........o........o........o...",
     "..............................",
     "....o........o........o.......",
+    "1111111111111...111111111...11",
     "..............................",
-    "111111111111111111111111111111",
     "..............................",
-    "S.....o.....o.....o.....o....G",
+    "S............................G",
     "..............................",
-    "111111111111111111111111111111",
+    "..............................",
+    "1111111...111111111...11111111",
     "..............................",
     "....o........o........o.......",
     "..............................",
     "........o........o........o...",
     "..............................",
     "....o........o........o.......",
-    "..............................",
     "..............................",
 ], kind=1)
 
