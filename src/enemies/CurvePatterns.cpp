@@ -220,16 +220,7 @@ struct CurveSteps {
   }
 };
 
-bool Enemy::MoveCurve(int /*startTime*/, int /*now*/) {
+bool Enemy::MoveCurve(int startTime, int now) {
   const StepRows& rows = StepsFor([this](StepRows& found) { CurveSteps::Find(*this, found); });
-  switch (rows.table) {
-    case kCurveStep: CurveSteps::TraceCurve(*this, kCurves[rows.row], rows.phase); return true;
-    case kWaveStep: CurveSteps::Wave(*this); return true;
-    case kSpiralStep: CurveSteps::Spiral(*this); return true;
-    case kShakeDropStep: CurveSteps::ShakeAndDrop(*this, kShakeDrops[rows.row]); return true;
-    case kWavyFallStep: CurveSteps::WavyFall(*this); return true;
-    case kHopStep: CurveSteps::Hop(*this); return true;
-    case kGuardStep: CurveSteps::Guard(*this); return true;
-    default: return false;
-  }
+  return RunStep(rows, startTime, now);
 }

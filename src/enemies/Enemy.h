@@ -138,6 +138,13 @@ class Enemy : public Object {
     }
     return steps;
   }
+  // Takes the step that the family's source found for the pattern; false for a
+  // number the family does not know.
+  bool RunStep(const StepRows& rows, int startTime, int now) {
+    if (rows.step == nullptr) return false;
+    rows.step(*this, startTime, now);
+    return true;
+  }
   // Move, inline for the ball loop. The catalogue names the family of each
   // number; any other number moves nothing, and the clock still runs.
   void TakeStep(int startTime, int now) {

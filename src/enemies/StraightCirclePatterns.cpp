@@ -106,9 +106,6 @@ const CircleGroup* FindCircle(int pattern) {
 
 using patterns::IndexFor;
 
-// The tables a pattern of this family is found in; the straight ones have a switch of their own.
-enum Table { kStraightTable, kHeadingTable, kCircleTable, kEllipseTable };
-
 bool IsStraight(int pattern) { return (pattern >= 1 && pattern <= 5) || pattern == 10; }
 
 }  // namespace
@@ -259,44 +256,23 @@ void StraightCircleSteps::OnEllipse(Enemy& e, const Ellipse& ellipse, double pha
   }
 }
 
-bool Enemy::MoveStraightOrCircle(int /*startTime*/, int /*now*/) {
+bool Enemy::MoveStraightOrCircle(int startTime, int now) {
   const StepRows& rows = StepsFor([this](StepRows& found) {
     if (IsStraight(found.pattern)) {
-      found.table = kStraightTable;
       found.step = StraightCircleSteps::StraightStep;
     } else if (const int zone = IndexFor(kHeadingZones, found.pattern); zone >= 0) {
-      found.table = kHeadingTable;
       found.row = zone;
       found.step = StraightCircleSteps::HeadingStep;
     } else if (const CircleGroup* group = FindCircle(found.pattern)) {
-      found.table = kCircleTable;
       found.row = static_cast<int>(group - kCircles);
       found.extra = IndexFor(kBlinkWindows, found.pattern);
       found.phase = StraightCircleSteps::CirclePhase(*this, *group);
       found.step = StraightCircleSteps::CircleStep;
     } else if (const int ellipse = IndexFor(kEllipses, found.pattern); ellipse >= 0) {
-      found.table = kEllipseTable;
       found.row = ellipse;
       found.phase = StraightCircleSteps::PhaseOf(*this, kEllipses[ellipse].phase);
       found.step = StraightCircleSteps::EllipseStep;
     }
   });
-  switch (rows.table) {
-    case kStraightTable:
-      return StraightCircleSteps::Straight(*this);
-    case kHeadingTable:
-      StraightCircleSteps::RandomHeading(*this, kHeadingZones[rows.row]);
-      return true;
-    case kCircleTable: {
-      const int blink = rows.extra;
-      StraightCircleSteps::Circle(*this, kCircles[rows.row], rows.phase);
-      if (blink >= 0) StraightCircleSteps::Blink(*this, kBlinkWindows[blink]);
-      return true;
-    }
-    case kEllipseTable:
-      StraightCircleSteps::OnEllipse(*this, kEllipses[rows.row], rows.phase);
-      return true;
-    default:
-      return false;
-  }
+  return RunStep(rows, startTime, now);
 }

@@ -206,7 +206,6 @@ struct TimedSteps {
 };
 
 bool Enemy::MoveTimed(int startTime, int now) {
-  const int elapsed = Elapsed(startTime, now);
   const StepRows& rows = StepsFor([](StepRows& found) {
     const int indices[] = {IndexFor(kBlinkers, found.pattern), IndexFor(kMovers, found.pattern),
                            IndexFor(kClockHidden, found.pattern), IndexFor(kPulses, found.pattern),
@@ -221,20 +220,5 @@ bool Enemy::MoveTimed(int startTime, int now) {
     if (found.pattern == 900) found.step = TimedSteps::HalfSpeedStep;
     if (found.pattern == 910 || found.pattern == 935) found.step = TimedSteps::ScheduledStep;
   });
-  switch (rows.table) {
-    case kBlinkerTable: TimedSteps::Blink(*this, kBlinkers[rows.row]); return true;
-    case kMoverTable: TimedSteps::BlinkAndMove(*this, kMovers[rows.row]); return true;
-    case kClockHiddenTable: TimedSteps::HideByClock(*this, kClockHidden[rows.row], elapsed); return true;
-    case kPulseTable: TimedSteps::Pulsate(*this, kPulses[rows.row]); return true;
-    case kShuttleTable: TimedSteps::RunShuttle(*this, kShuttles[rows.row]); return true;
-    default: break;
-  }
-  if (pattern == 900) {
-    TimedSteps::HalfSpeedWhile(*this, elapsed);
-  } else if (pattern == 910 || pattern == 935) {
-    TimedSteps::Scheduled(*this, elapsed);
-  } else {
-    return false;
-  }
-  return true;
+  return RunStep(rows, startTime, now);
 }
