@@ -11,14 +11,16 @@ BUILD=${1:-$ROOT/build}
 shift $(( $# > 0 ? 1 : 0 ))
 BENCH="$BUILD/tools/bench/lumivane-render-bench"
 SPRITES=/usr/libexec/installed-tests/SDL2/testsprite2
-ANCHOR_SECONDS=${ANCHOR_SECONDS:-4}
+ANCHOR_SECONDS=${ANCHOR_SECONDS:-10}  # its start-up alone can take seconds here
 
-# ms per frame of testsprite2 drawing N sprites at 1024x768 (median of its per-second reports).
+# ms per frame of testsprite2 drawing N sprites at 1024x768, from the rate it prints as it quits.
+# It is stopped with TERM: a shell without job control starts background jobs with INT ignored,
+# and then the program never sees the interrupt.
 anchor() {
   local renderer=$1 count=$2
   [ -x "$SPRITES" ] || { echo "-"; return; }
   (cd "$(dirname "$SPRITES")" &&
-    timeout -s INT "$ANCHOR_SECONDS" "$SPRITES" --renderer "$renderer" --geometry 1024x768 "$count" 2>&1) |
+    timeout -s TERM "$ANCHOR_SECONDS" "$SPRITES" --renderer "$renderer" --geometry 1024x768 "$count" 2>&1) |
     awk '/frames per second/ { print $2 }' | sort -g |
     awk '{ fps[n++] = $1 } END {
       if (n == 0) { print "-"; exit }
