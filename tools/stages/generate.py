@@ -136,6 +136,7 @@ class Stage:
         self.route_override = None
         self.timed = []             # blinkers on the way itself, passed by timing
         self.crossings = []         # blocks shuttling across the way, passed by timing
+        self.circling = []          # circlers turning across the way, passed by timing
         self.slots = []             # stage 48: where blocks shuttle across its corridor
         self._way = None            # cells near the shortest line a player flies, balls unseen
         self.way_quota = way_quota(no)       # balls allowed to sweep across that line
@@ -775,6 +776,49 @@ def blink_visible(e, f):
     return lo <= counter % n < hi
 
 
+# the phases of the circlers that share a radius, as fractions of a half turn (num, den): the
+# groups of fifteen take them from one table, the groups of eight turn k quarters of a half turn
+TWELFTHS = ((1, 6), (1, 4), (1, 3), (1, 2), (2, 3), (3, 4), (5, 6), (1, 1), (7, 6), (5, 4), (4, 3), (3, 2),
+            (5, 3), (7, 4), (11, 6))
+GAME_PI = f32(3.1415925)
+CIRCLE_BERTH = 3           # pixels the walk keeps from a circler's reach
+
+
+def circle_phase(p):
+    for first in (131, 161, 181):
+        if first <= p < first + 15:
+            return TWELFTHS[p - first]
+    if p >= 1201:
+        return ((p - 1) % 10, 4)
+    return (1, 1) if p == 101 else (0, 1)
+
+
+def circle_corner(e, f):
+    """The top-left corner of a circler after the enemies' update of play frame f, as the game
+    works it out in 32-bit floats: it sits on its centre until its delay is over, then turns
+    speed / 15 radians a frame from its phase."""
+    half = 10 * e.get("scale", 1.0)
+    x0, y0 = f32(e["cx"] - half), f32(e["cy"] - half)
+    clock = f - max(e["delay"], 1) - 1
+    if clock < 0:
+        return x0, y0
+    num, den = circle_phase(e["pattern"])
+    theta = f32(f32(e["speed"]) * clock / 15.0 + GAME_PI * num / den)
+    radius = CIRCLES[e["pattern"]]
+    return f32(x0 + f32(radius * f32(math.cos(theta)))), f32(y0 + f32(radius * f32(math.sin(theta))))
+
+
+def circle_hits(stage, x, y, f):
+    """Whether a circler the walk times comes within reach of the UFO (corner x, y) about frame f."""
+    for e in stage.circling:
+        for g in (f - 1, f):
+            bx, by = circle_corner(e, g)
+            half = 10 * e["scale"]
+            if math.hypot(x + 8 - (bx + half), y + 8 - (by + half)) <= 8 + half + CIRCLE_BERTH:
+                return True
+    return False
+
+
 def blink_hits(stage, x, y, f):
     for e in stage.timed:
         if math.hypot(x + 8 - e["cx"], y + 8 - e["cy"]) <= 18 + 4 and blink_visible(e, f - 1):
@@ -789,7 +833,7 @@ def crossing_offset(b, f):
 
 
 def hazard(stage, x, y, f):
-    if blink_hits(stage, x, y, f):
+    if blink_hits(stage, x, y, f) or circle_hits(stage, x, y, f):
         return True
     for b in stage.crossings:
         o = crossing_offset(b, f)
@@ -841,8 +885,9 @@ def walk(stage, path, start=None, push=None):
             if step is None:
                 raise RuntimeError("stage %d: walked off the end of the route" % stage.no)
             go = True
-            if stage.timed or stage.crossings:
-                # look ahead along the way: wait here while going on would meet a blinker or a block
+            if stage.timed or stage.crossings or stage.circling:
+                # look ahead along the way: wait here while going on would meet a blinker, a circler
+                # or a block
                 px, py, pi = x, y, i
                 for k in range(45):
                     s = plan_step(px, py, targets, pi)
@@ -856,8 +901,8 @@ def walk(stage, path, start=None, push=None):
                     go = True
             if go:
                 keys, x, y, i = step
-        if (stage.timed or stage.crossings) and hazard(stage, x, y, f):
-            raise RuntimeError("stage %d: the walk meets a blinker or a moving block" % stage.no)
+        if (stage.timed or stage.crossings or stage.circling) and hazard(stage, x, y, f):
+            raise RuntimeError("stage %d: the walk meets a blinker, a circler or a moving block" % stage.no)
         inputs.append(sum(KEYS[k] for k in keys))
         touched_any = False
         for gi in range(min(50, len(stage.goals))):
@@ -1127,11 +1172,31 @@ def map_stage(no, pool, count, fresh=()):
             elif ch == "v":
                 s.mover(r, c, 5, 1.0, [0, 90, 0, -90])
     s.forget_routes()
+    if no in GOAL_RINGS:
+        goal_rings(s)
     s.place(pool, centres + spots, count, fresh=fresh)
     if shape.get("crowd") and len(s.enemies) < count:
         s.scatter(pool, count - len(s.enemies), step=2)  # a crowd: the lattice fills the rest
     guard_way(s, pool)
     return s
+
+
+# stages whose goal sits in rings of circlers turning round it, each ring its patterns (they share
+# the circle's radius, each on its own phase), its speed (negative: the other way) and ball kind
+GOAL_RINGS = {13: ((tuple(range(131, 138)), -1.0, 4), (tuple(range(162, 175)), -1.3, 5))}
+
+
+def goal_rings(s):
+    """Circlers turning round the goal's centre. Their sweep covers the goal itself, so no route
+    keeps clear of them: the walk times them instead, entering each ring through its gap."""
+    gc, gr, _ = s.goals[0]
+    for patterns, speed, kind in GOAL_RINGS[s.no]:
+        for p in patterns:
+            e = dict(pattern=p, cx=float(cell_x(gc) + 15), cy=float(cell_y(gr) + 15), speed=speed, scale=1.0,
+                     delay=0, legs=[0] * 10, box=None, kind=kind)
+            s.enemies.append(e)
+            s.envelopes.append(s.envelope(e)[0])
+            s.circling.append(e)
 
 
 # the serpentines' ball spots along each lane: first column, last column, step

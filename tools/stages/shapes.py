@@ -243,25 +243,27 @@ shape(12, "Meteor rain: three columns fall like a curtain across a field split b
     "..............................",
 ], kind=0)
 
-shape(13, "Blue giant: a ring of large circlers (133-137) round the goal in the middle of the field; "
-          "the UFO may leave after 20 frames instead of 30 and a blinker (702) beside the start stays "
-          "dark just long enough for that early start. Enter the ring on its gap.", [
+shape(13, "Blue giant: two rings of circlers turn round the goal in the middle of the field, the "
+          "other way from each other: outside, a half ring of large circlers (131-137); inside, a ring "
+          "(162-174) closed but for one gap. Wait outside and go in when the gap comes round while the "
+          "half ring is away. The UFO may leave after 20 frames instead of 30 and a blinker (702) beside "
+          "the start stays dark just long enough for that early start.", [
     "..............................",
     "..............................",
     "..S...........................",
     "..............................",
     "..............................",
-    "..........o.......o...........",
     "..............................",
     "..............................",
-    ".......o.............o........",
+    "..............................",
+    "..............................",
     "..............................",
     "..............G...............",
     "..............................",
-    ".......o.............o........",
     "..............................",
     "..............................",
-    "..........o.......o...........",
+    "..............................",
+    "..............................",
     "..............................",
     "..............................",
     "..............................",
