@@ -80,6 +80,12 @@ class Enemy : public Object {
     return scale == 1 && dimmed != 1 && pattern != kChaserPattern && !InPlayArea(x - scrollX, y - scrollY);
   }
 
+  // Whether the ball may draw, or meet the UFO, wherever its corner lies:
+  // scaled, dimmed, the chaser, or with a radius wider than `widest`.
+  bool MattersAnywhere(int widest) const {
+    return scale != 1 || dimmed == 1 || pattern == kChaserPattern || radius > widest || radius < -widest;
+  }
+
   // The stage's enemies all see the same blocks, so they may share one grid
   // instead of a copy each; the enemy then reads and writes `shared`. Ignored
   // when the grid's rows and cols are not the enemy's.

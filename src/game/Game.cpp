@@ -117,6 +117,7 @@ int Game::ReleaseStagePictures() {
 }
 
 int Game::ReleaseStageObjects() {
+  nearBalls.Forget();
   delete player;
   player = nullptr;
   for (int j = 0; j < kMaxEnemies; ++j) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Scene.h"
+#include "enemies/NearBalls.h"
 #include "game/FilledCells.h"
 #include "game/PlayFeedback.h"
 #include "game/StageRules.h"
@@ -67,6 +68,8 @@ class Game {
   const Stage* GetStageData() const { return stageData; }
   int GetEnemyCount() const { return enemyCount; }
   const Enemy* GetEnemy(int index) const;
+  // The balls that the last ball loop listed for the drawing and the UFO's ball test.
+  const NearBalls& GetNearBalls() const { return nearBalls; }
   int GetRows() const { return rows; }
   int GetCols() const { return cols; }
   const Block* GetBlockAt(int row, int col) const { return CellAt(row, col); }
@@ -228,6 +231,8 @@ class Game {
   Stage* stageData = nullptr;
   Player* player = nullptr;
   Enemy* enemies[kMaxEnemies] = {};
+  static_assert(NearBalls::kMost >= kMaxEnemies);
+  NearBalls nearBalls;
   std::vector<std::vector<Block*>> blocks;
   // The cells of `blocks` that hold a block, for the walks of every frame.
   FilledCells filledCells;

@@ -142,11 +142,16 @@ int Game::DrawHud() {
   return 0;
 }
 
+// Each frame's list of the balls near the screen holds every ball that draws, in slot order.
 int Game::DrawEnemies() {
-  for (int j = 0; j < enemyCount; ++j) {
-    Enemy* enemy = enemies[j];
-    if (enemy == nullptr || (enemy->PlainVisible() != 1 && enemy->PlainDimmed() != 1)) continue;
+  const auto drawBall = [](Enemy* enemy) {
+    if (enemy == nullptr || (enemy->PlainVisible() != 1 && enemy->PlainDimmed() != 1)) return;
     if (!enemy->DrawsNothing()) enemy->Draw();
+  };
+  if (nearBalls.Known()) {
+    for (Enemy* enemy : nearBalls) drawBall(enemy);
+  } else {
+    for (int j = 0; j < enemyCount; ++j) drawBall(enemies[j]);
   }
   return 0;
 }

@@ -129,6 +129,8 @@ int Game::BuildPlayer() {
 }
 
 int Game::BuildEnemies() {
+  nearBalls.Forget();
+  player->SetNearBalls(&nearBalls);
   enemyCount = stageData->GetEnemyCount();
   if (enemyCount < 0) enemyCount = 0;
   if (enemyCount > kMaxEnemies) enemyCount = kMaxEnemies;

@@ -135,12 +135,14 @@ int Game::UpdateEnemies() {
   const float sy = player->GetScrollY();
   const int start = static_cast<int>(startTime);
   const int nowMs = static_cast<int>(now);
+  nearBalls.Begin(sx, sy, player->PlainX(), player->PlainY());
   // Only the first enemyCount slots are ever filled.
   for (int j = 0; j < enemyCount; ++j) {
     Enemy* enemy = enemies[j];
     if (enemy == nullptr) continue;
     if (!frozen) enemy->PlainUpdate(start, nowMs);
     enemy->PlainScroll(sx, sy);
+    nearBalls.Offer(enemy);
   }
   return 0;
 }
@@ -193,6 +195,7 @@ int Game::CheckRival() {
 int Game::Retry(int first, int end) {
   if (EffectsOn()) PlaySoundMem(failSound, DX_PLAYTYPE_BACK, TRUE);
   feedback.NoteMiss(player->GetX(), player->GetY());
+  nearBalls.Forget();
   const StageRules& rules = Rules();
   if (rules.randomHomes > 0) DrawRandomHome();
   player->SetX(player->GetHomeX() + geo::kUfoSpawnX);
@@ -300,6 +303,7 @@ int Game::ApplyScroll() {
   const float sx = player->GetScrollX();
   const float sy = player->GetScrollY();
   if (stageData) stageData->SetScroll(sx, sy);
+  nearBalls.Forget();
   for (int j = 0; j < enemyCount; ++j)
     if (enemies[j]) enemies[j]->SetScroll(sx, sy);
   int first = 0;

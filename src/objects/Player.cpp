@@ -4,6 +4,7 @@
 
 #include "app/Key.h"
 #include "enemies/Enemy.h"
+#include "enemies/NearBalls.h"
 #include "game/StageRules.h"
 #include "objects/Block.h"
 #include "objects/UfoRules.h"
@@ -173,19 +174,23 @@ bool SurelyFarOff(float ux, float uy, float bx, float by, int ballRadius) {
 }  // namespace
 
 // Circles around the corner plus radius of both objects; some kinds never hurt.
+// The balls near the UFO, when listed, hold every ball it can meet.
 int Player::HitEnemies() {
-  for (int i = 0; i < enemySlots; ++i) {
-    const Enemy* e = enemies[i];
-    if (e == nullptr || e->PlainVisible() != 1 || !ufo_rules::Harms(e->PlainKind())) continue;
+  const auto meets = [this](const Enemy* e) {
+    if (e == nullptr || e->PlainVisible() != 1 || !ufo_rules::Harms(e->PlainKind())) return false;
     const float bx = e->PlainX();
     const float by = e->PlainY();
     const int radius = e->PlainRadius();
-    if (SurelyFarOff(x, y, bx, by, radius) || ufo_rules::BallFarOff(x, y, bx, by, radius)) continue;
-    if (ufo_rules::HitsBall(x, y, bx, by, radius)) {
-      hit = 1;
-      return 0;
-    }
+    if (SurelyFarOff(x, y, bx, by, radius) || ufo_rules::BallFarOff(x, y, bx, by, radius)) return false;
+    return ufo_rules::HitsBall(x, y, bx, by, radius);
+  };
+  bool met = false;
+  if (nearBalls != nullptr && nearBalls->CoversUfo(x, y)) {
+    for (auto e = nearBalls->begin(); e != nearBalls->end() && !met; ++e) met = meets(*e);
+  } else {
+    for (int i = 0; i < enemySlots && !met; ++i) met = meets(enemies[i]);
   }
+  if (met) hit = 1;
   return 0;
 }
 

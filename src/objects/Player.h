@@ -10,6 +10,7 @@
 class Block;
 class Enemy;
 class Key;
+class NearBalls;
 
 class Player : public Object {
  public:
@@ -40,6 +41,9 @@ class Player : public Object {
   // ---- configuration by the Game
   virtual int SetKey(Key* k);
   virtual int SetEnemy(Enemy* e, int i);
+  // The Game's list of the balls near the UFO, which the ball test then reads
+  // instead of every ball while it covers the UFO.
+  void SetNearBalls(const NearBalls* near) { nearBalls = near; }
   virtual int SetBlock(Block* b, int r, int c);
   virtual int SetStart(int sx, int sy, int i);
   virtual int SetGoal(int gx, int gy, int i);
@@ -82,6 +86,7 @@ class Player : public Object {
   Key* key = nullptr;
   Enemy* enemies[kEnemyCount] = {};
   int enemySlots = 0;  // the slots from here on have never held an enemy
+  const NearBalls* nearBalls = nullptr;
   std::vector<std::vector<Block*>> blocks;
 
  private:
