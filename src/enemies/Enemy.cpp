@@ -297,10 +297,11 @@ void Enemy::NoteClearBox(int row0, int col0, int row1, int col1) {
   const int firstBand = left / BlockGrid::kBandCols;
   const int lastBand = right / BlockGrid::kBandCols;
   if (lastBand - firstBand > 1) return;
-  clearBox.left = static_cast<float>(kCell * left) + kFieldLeft;
-  clearBox.right = static_cast<float>(kCell * (right + 1) - size - 1) + kFieldLeft;
-  clearBox.top = static_cast<float>(kCell * top) + kFieldTop;
-  clearBox.bottom = static_cast<float>(kCell * (bottom + 1) - size - 1) + kFieldTop;
+  // Held inside the field, so that a ball in the box has surely not left it.
+  clearBox.left = std::max(static_cast<float>(kCell * left) + kFieldLeft, kFieldEdgeLeft);
+  clearBox.right = std::min(static_cast<float>(kCell * (right + 1) - size - 1) + kFieldLeft, fieldRight);
+  clearBox.top = std::max(static_cast<float>(kCell * top) + kFieldTop, kFieldEdgeTop);
+  clearBox.bottom = std::min(static_cast<float>(kCell * (bottom + 1) - size - 1) + kFieldTop, fieldBottom);
   clearBox.size = size;
   clearBox.firstBand = firstBand;
   clearBox.lastBand = lastBand;

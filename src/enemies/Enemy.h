@@ -3,6 +3,7 @@
 // frame takes one step of its motion pattern, rebounds off blocks and is drawn.
 // The patterns live in one source per family; Move asks each family in turn.
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 
@@ -65,8 +66,13 @@ class Enemy : public Object {
   // kind of ball takes its steps otherwise).
   void PlainUpdate(int startTime, int now) {
     if (active == 1) {
-      TakeStep(startTime, now);
-      TestBlocks();
+      Advance(startTime, now);
+      // The clear box lies inside the field: a ball in it has not left the field.
+      if (!InClearBox()) {
+        if (OutsideField()) ReturnToStart();
+        if (!InClearBox()) ScanCorners();
+      }
+      TakeHit();
     } else if (Enemy::CountDelay() == 1) {
       active = 1;  // moves from the next frame on
     }
@@ -83,7 +89,9 @@ class Enemy : public Object {
   // Whether the ball may draw, or meet the UFO, wherever its corner lies:
   // scaled, dimmed, the chaser, or with a radius wider than `widest`.
   bool MattersAnywhere(int widest) const {
-    return scale != 1 || dimmed == 1 || pattern == kChaserPattern || radius > widest || radius < -widest;
+    const bool scaled = std::bit_cast<std::uint32_t>(scale) != std::bit_cast<std::uint32_t>(1.0f);  // scale != 1
+    const bool wide = static_cast<unsigned>(radius + widest) > 2u * static_cast<unsigned>(widest);
+    return scaled | (dimmed == 1) | (pattern == kChaserPattern) | wide;
   }
 
   // The stage's enemies all see the same blocks, so they may share one grid
@@ -151,9 +159,14 @@ class Enemy : public Object {
     rows.step(*this, startTime, now);
     return true;
   }
-  // Move, inline for the ball loop. The catalogue names the family of each
-  // number; any other number moves nothing, and the clock still runs.
+  // Move: the step, then back to the start when the ball left the field.
   void TakeStep(int startTime, int now) {
+    Advance(startTime, now);
+    if (OutsideField()) ReturnToStart();
+  }
+  // The step alone, inline for the ball loop. The catalogue names the family
+  // of each number; any other number moves nothing, and the clock still runs.
+  void Advance(int startTime, int now) {
     prevX = x;
     prevY = y;
     const StepRows& rows = Steps();
@@ -163,13 +176,18 @@ class Enemy : public Object {
       MoveByFamily(rows.family, startTime, now);
     }
     clock += 1;
-    if (OutsideField()) ReturnToStart();
   }
   void ReturnToStart();
-  bool OutsideField() const { return x < 40 || x > fieldRight || y < 80 || y > fieldBottom; }
+  static constexpr float kFieldEdgeLeft = 40;  // a ball beyond the field's edges goes back to its start
+  static constexpr float kFieldEdgeTop = 80;
+  bool OutsideField() const { return x < kFieldEdgeLeft || x > fieldRight || y < kFieldEdgeTop || y > fieldBottom; }
   // BounceOffBlocks: most frames the ball is in its clear box and nothing happens.
   void TestBlocks() {
     if (!InClearBox()) ScanCorners();
+    TakeHit();
+  }
+  // A contact seen by the scan rebounds the ball, at most every second frame.
+  void TakeHit() {
     if (hit == 0 || bounced == 1) {
       bounced = 0;
       return;
