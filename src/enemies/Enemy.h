@@ -262,9 +262,10 @@ class Enemy : public Object {
 
   // ---- fields, in the order of the enemy's description, except that the
   // few that the drawing and the UFO's ball test read of every ball come
-  // first, next to the base's position, and the tables only a few patterns
-  // read (the chaser's route, the holes) come last: each frame's loops over
-  // the balls then touch a few cache lines of each
+  // first, next to the base's position, then those that the ball loop reads
+  // of every ball (the step, the clear box), and the tables only a few
+  // patterns read (the chaser's route, the holes) come last: each frame's
+  // loops over the balls then touch a few cache lines of each
   int visible = 0;
   int dimmed = 0;
   float scale = 1.0f;
@@ -280,6 +281,9 @@ class Enemy : public Object {
   float angle = 0.0f;
   int bounced = 0;
   int counter = 0;
+  StepRows steps;  // of `pattern`, looked up again only when the pattern changes
+  ClearBox clearBox;
+  BlockGrid* grid = nullptr;  // blocks.get(), for the scans every frame
   int delayCount = 0;
   int trailCount = 0;
   float legX[5] = {};
@@ -307,10 +311,7 @@ class Enemy : public Object {
   Player* player = nullptr;
   // rows x cols, maybe shared with the other enemies; the blocks are not ours
   std::shared_ptr<BlockGrid> blocks;
-  BlockGrid* grid = nullptr;  // blocks.get(), for the scans every frame
   bool sharesBlocks = false;
-  StepRows steps;  // of `pattern`, looked up again only when the pattern changes
-  ClearBox clearBox;
   NearBlocks nearBlocks;
   float routeX[40] = {};
   float routeY[40] = {};
