@@ -490,6 +490,7 @@ int Enemy::SetSpeed(float s) {
 
 int Enemy::SetPattern(int p) {
   pattern = p;
+  steps = StepRows{};
   return 0;
 }
 

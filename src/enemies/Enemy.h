@@ -139,7 +139,7 @@ class Enemy : public Object {
     Step step = nullptr;
   };
   const StepRows& Steps() {
-    if (!steps.known || steps.pattern != pattern) steps = StepRows{pattern, true, FamilyOf(pattern)};
+    if (!steps.known) steps = StepRows{pattern, true, FamilyOf(pattern)};  // SetPattern forgets them
     return steps;
   }
   // The rows of the current pattern, looked up with `find` on the first step

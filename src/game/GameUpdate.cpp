@@ -137,12 +137,19 @@ int Game::UpdateEnemies() {
   const int nowMs = static_cast<int>(now);
   nearBalls.Begin(sx, sy, player->PlainX(), player->PlainY());
   // Only the first enemyCount slots are ever filled.
-  for (int j = 0; j < enemyCount; ++j) {
-    Enemy* enemy = enemies[j];
-    if (enemy == nullptr) continue;
-    if (!frozen) enemy->PlainUpdate(start, nowMs);
-    enemy->PlainScroll(sx, sy);
-    nearBalls.Offer(enemy);
+  const auto eachBall = [&](auto update) {
+    for (int j = 0; j < enemyCount; ++j) {
+      Enemy* enemy = enemies[j];
+      if (enemy == nullptr) continue;
+      update(enemy);
+      enemy->PlainScroll(sx, sy);
+      nearBalls.Offer(enemy);
+    }
+  };
+  if (frozen) {
+    eachBall([](Enemy*) {});
+  } else {
+    eachBall([start, nowMs](Enemy* enemy) { enemy->PlainUpdate(start, nowMs); });
   }
   return 0;
 }
