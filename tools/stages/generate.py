@@ -266,13 +266,14 @@ class Stage:
                 break
         return dist, warp_of
 
-    def beside_way(self, every, offsets):
-        """Ball spots beside the player's straight way, one every `every` cells along it, taking
-        turns at `offsets` cells to the side of it: there a ball's sweep crosses the way."""
+    def beside_way(self, every, offsets, skip=0):
+        """Ball spots beside the player's straight way, one every `every` cells along it from its
+        `skip`th cell, taking turns at `offsets` cells to the side of it: there a ball's sweep
+        crosses the way."""
         self.player_way()
         line = self.way_line
         spots = []
-        for k in range(0, len(line) - 1, every):
+        for k in range(skip, len(line) - 1, every):
             (r, c), (nr, nc) = line[k], line[min(k + 1, len(line) - 1)]
             dr, dc = nr - r, nc - c
             off = offsets[(k // every) % len(offsets)]
@@ -1400,7 +1401,11 @@ BESIDE_WAY = {16: (4, 2, (3, -3), (421, 311), (1.2, 2.4)), 30: (12, 2, (1, -1, 2
               38: (16, 2, (1, -1, 2, -2), None, (1.3, 2.7)), 40: (12, 2, (1, -1, 2, -2), None, (1.05, 2.27)),
               43: (16, 2, (2, -2), None, (0.6, 1.6)), 44: (20, 2, (2, -2, 1, -1), None, (0.8, 2.0)),
               42: (6, 1, (1, -1, 2, -2), None, (0.6, 1.5)), 47: (65, 2, (2, -2, 1, -1), None, (1.9, 3.4)), 50: (234, 2, (-2, 2), None, (0.6, 1.6)),
-              49: (20, 2, (2, -2, 1, -1), None, (0.8, 2.0)), 41: (50, 2, (1, -1, 2, -2), None, (1.9, 3.4))}
+              49: (20, 2, (2, -2, 1, -1), None, (0.8, 2.0)),
+              45: (10, 2, (2, -2, 1, -1), None, (0.8, 1.8)), 41: (50, 2, (1, -1, 2, -2), None, (1.9, 3.4))}
+
+# stages whose spots beside the way begin this many cells along it (else at its start)
+BESIDE_WAY_FROM = {45: 34}
 
 
 def guard_way(s, pool):
@@ -1409,7 +1414,7 @@ def guard_way(s, pool):
         s.forget_routes()
         # runners that leave the field before they turn home would cross its edge beside the way
         chosen = [p for p in patterns or pool if p not in EDGE_RUNNERS]
-        s.place(chosen, s.beside_way(every, offsets), count, speeds)
+        s.place(chosen, s.beside_way(every, offsets, BESIDE_WAY_FROM.get(s.no, 0)), count, speeds)
 
 
 def ring_stage(no, pool, count):
@@ -1759,7 +1764,7 @@ BALL_SPEEDS_USUAL = (0.6, 1.6)
 EXTRA_BALLS = {12: 8, 28: 10}
 BALL_SPEEDS = {11: (0.9, 1.9), 12: (1.8, 2.8), 14: (0.95, 1.9), 17: (0.9, 1.9), 20: (1.0, 2.0), 22: (0.85, 1.85), 23: (0.7, 1.7),
                24: (1.2, 2.2), 25: (1.35, 2.35), 26: (1.0, 2.0), 27: (1.5, 2.5), 28: (0.9, 1.9), 29: (1.2, 2.2),
-               39: (0.5, 1.5)}
+               39: (0.5, 1.45), 36: (0.55, 1.9), 45: (0.5, 1.5)}
 # stages whose idea is a giant ring that the way must cross: the whole ring may cross it
 WAY_RING = {no: 8 for no in (29, 31, 33, 35, 37, 38, 40, 43, 44, 45, 47, 48)}
 
