@@ -189,12 +189,17 @@ int ProbeCol(float probeX) { return TruncOrFar(probeX - kFieldLeft) / kCell; }
 void Enemy::ScanCorners() {
   if (grid == nullptr) return;
   NearBlocks& near = nearBlocks;
+  const bool sameStamp = near.known && BandStamp(near.firstBand, near.lastBand) == near.stamp;
+  if (sameStamp && x >= near.left && x <= near.right && y >= near.top && y <= near.bottom && size == near.size) {
+    ScanNearBlocks(0);  // the probes are still in the listed cells
+    ScanNearBlocks(1);
+    return;
+  }
   const int row0 = ProbeRow(y);
   const int col0 = ProbeCol(x);
   const int row1 = ProbeRow(y + size);
   const int col1 = ProbeCol(x + size);
-  if (near.known && row0 == near.row0 && col0 == near.col0 && row1 == near.row1 && col1 == near.col1 &&
-      BandStamp(near.firstBand, near.lastBand) == near.stamp) {
+  if (sameStamp && row0 == near.row0 && col0 == near.col0 && row1 == near.row1 && col1 == near.col1) {
     ScanNearBlocks(0);
     ScanNearBlocks(1);
     return;
@@ -247,6 +252,14 @@ void Enemy::NoteNearBlocks(int row0, int col0, int row1, int col1) {
   near.firstBand = firstBand;
   near.lastBand = lastBand;
   near.stamp = BandStamp(firstBand, lastBand);
+  // The corners that keep both probes in their cells, a pixel short of each
+  // cell's far edge: x >= the cell's left gives x - 60 at least its pixel,
+  // whatever the rounding, and so does x + size.
+  near.left = static_cast<float>(std::max(kCell * col0, kCell * col1 - size)) + kFieldLeft;
+  near.right = static_cast<float>(std::min(kCell * col0 + kCell - 1, kCell * col1 + kCell - 1 - size)) + kFieldLeft;
+  near.top = static_cast<float>(std::max(kCell * row0, kCell * row1 - size)) + kFieldTop;
+  near.bottom = static_cast<float>(std::min(kCell * row0 + kCell - 1, kCell * row1 + kCell - 1 - size)) + kFieldTop;
+  near.size = size;
   near.known = true;
 }
 

@@ -222,6 +222,12 @@ class Enemy : public Object {
     int firstBand = 0;  // the bands of the scanned cells' columns, at most two
     int lastBand = 0;
     std::uint32_t stamp = 0;
+    // Corners (x, y) at which, at this size, both probes stay in these cells.
+    float left = 1.0f;
+    float right = 0.0f;
+    float top = 1.0f;
+    float bottom = 0.0f;
+    int size = -1;
     std::uint8_t count[2] = {};     // blocks of each probe
     std::uint8_t firstRow[2] = {};  // of those, in the probe's first row of cells
     Block* blocks[kMost] = {};      // the first probe's, then the second's
