@@ -6,11 +6,6 @@
 
 namespace platform {
 
-Machine& TheMachine() {
-  static Machine machine;
-  return machine;
-}
-
 bool IsDeterministic() { return GetPlatformMode() == PlatformMode::Deterministic; }
 
 bool IsScripted() { return GetPlatformMode() != PlatformMode::Sdl; }

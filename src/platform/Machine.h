@@ -64,7 +64,11 @@ struct Machine {
   std::uint64_t watchFrames = 0;   // watch mode: frames shown since then
 };
 
-Machine& TheMachine();
+// Inline: every platform call, and so every drawing call of a frame, asks for it.
+inline Machine& TheMachine() {
+  static Machine machine;
+  return machine;
+}
 bool IsDeterministic();
 // Virtual clock, scripted input and seeded random numbers (both modes but the plain SDL one).
 bool IsScripted();
