@@ -110,7 +110,7 @@ int Game::ScanBlocks(int first, int end) {
       const double dy = player->GetY() + kUfoCentre - (block->GetY() + kBlockCentre);
       if (dx * dx + dy * dy < kPushReach * kPushReach) PushBlock(i, j);
     }
-    if (movedMark[i][j] == 0 && block->PlainSpeed() > 0) MoveBlockCell(i, j);
+    if (block->PlainSpeed() > 0 && movedMark[i][j] == 0) MoveBlockCell(i, j);
   });
   return 0;
 }

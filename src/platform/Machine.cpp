@@ -6,15 +6,11 @@
 
 namespace platform {
 
-bool IsDeterministic() { return GetPlatformMode() == PlatformMode::Deterministic; }
-
 bool IsScripted() { return GetPlatformMode() != PlatformMode::Sdl; }
 
 void NoteFailedLoad(const char* what, const char* path) {
   TheMachine().failedLoads.Note(what, path, IsDeterministic());
 }
-
-bool Recording() { return IsDeterministic() && TheMachine().recording; }
 
 void CloseDataFiles() {
   for (std::FILE*& file : TheMachine().dataFiles) {

@@ -16,6 +16,7 @@
 #include "platform/Input.h"
 #include "platform/MillisecondClock.h"
 #include "platform/Pictures.h"
+#include "platform/PlatformMode.h"
 #include "platform/Recorder.h"
 #include "platform/Screen.h"
 #include "platform/Sounds.h"
@@ -69,7 +70,7 @@ inline Machine& TheMachine() {
   static Machine machine;
   return machine;
 }
-bool IsDeterministic();
+inline bool IsDeterministic() { return GetPlatformMode() == PlatformMode::Deterministic; }
 // Virtual clock, scripted input and seeded random numbers (both modes but the plain SDL one).
 bool IsScripted();
 
@@ -80,7 +81,7 @@ void NoteFailedLoad(const char* what, const char* path);
 void CloseDataFiles();
 
 // The deterministic mode with its call record on.
-bool Recording();
+inline bool Recording() { return IsDeterministic() && TheMachine().recording; }
 
 // Records a call in the deterministic mode; does nothing in the SDL mode. The
 // arguments are only copied when the record is on, so drawing stays cheap without it.
