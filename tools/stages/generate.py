@@ -1323,7 +1323,23 @@ def vanishing_stage(no, pool, count):
     random_walls(s, 6, near([(10, 3), (10, 27)], 3))
     s.scatter(pool, count)
     guard_way(s, pool)
+    loose_rebounders(s)
     return s
+
+
+# stages with rebounding movers (10) loose in the field: each one's start cell (column, row), from
+# where it runs right at its speed to the first block; every rebound sends it on a new random
+# heading, so where it crosses the way differs on every try
+LOOSE_REBOUNDERS = {30: ((7, 11), (15, 9), (15, 5), (8, 12), (20, 14))}
+LOOSE_SPEED = 1.5
+
+
+def loose_rebounders(s):
+    """Laid last and kept out of the route's sums: their sweep is the whole open field."""
+    for k, (c, r) in enumerate(LOOSE_REBOUNDERS.get(s.no, ())):
+        s.enemies.append(dict(pattern=10, cx=float(cell_x(c) + 15), cy=float(cell_y(r) + 15), speed=LOOSE_SPEED,
+                              scale=1.0, delay=0, legs=[0] * 10, box=None, kind=k % 9))
+        s.envelopes.append([])
 
 
 RACE_BALLS = 14             # balls along the rival's maze
@@ -1968,7 +1984,9 @@ IDEAS = {
     29: "Fading path: the glass wall (kind 3) fades at play frame 430; meanwhile a ring of big circlers "
         "(1211-1215) turns quickly right in front of it and must be dodged in place, then the way opens.",
     30: "Gravity gate: the UFO starts caged; at play frame 430 every block vanishes for the UFO (the balls "
-        "still rebound off them), opening both cages; stars (560) and circlers (1216-1218) turn outside.",
+        "still rebound off them), opening both cages; circlers (1215-1218) turn outside, and rebounding "
+        "movers (10) roam between the cages, each rebound off a wall sending them on a new heading across "
+        "the way.",
     39: "Event horizon: the serpentine of stage 8 again, harder: three walls make a longer way down "
         "narrower lanes, past more balls, those in the middle of each lane alternating with others turning "
         "close to its walls, and blinkers standing on the lanes themselves.",
