@@ -1331,7 +1331,7 @@ def vanishing_stage(no, pool, count):
 # where it runs right at its speed to the first block; every rebound sends it on a new random
 # heading, so where it crosses the way differs on every try
 LOOSE_REBOUNDERS = {30: ((7, 11), (15, 9), (15, 5), (8, 12), (20, 14))}
-LOOSE_SPEED = 1.5
+LOOSE_SPEED = 1.7
 
 
 def loose_rebounders(s):
