@@ -1330,7 +1330,7 @@ def vanishing_stage(no, pool, count):
 # stages with rebounding movers (10) loose in the field: each one's start cell (column, row), from
 # where it runs right at its speed to the first block; every rebound sends it on a new random
 # heading, so where it crosses the way differs on every try
-LOOSE_REBOUNDERS = {30: ((7, 11), (15, 9), (15, 5), (8, 12), (20, 14))}
+LOOSE_REBOUNDERS = {30: ((7, 13), (15, 7), (15, 5), (20, 14), (17, 16))}
 LOOSE_SPEED = 1.7
 
 
