@@ -1422,6 +1422,9 @@ BESIDE_WAY = {16: (4, 2, (3, -3), (421, 311), (1.2, 2.4)), 30: (12, 2, (1, -1, 2
 
 # stages whose spots beside the way begin this many cells along it (else at its start)
 BESIDE_WAY_FROM = {45: 34}
+# stages whose balls beside the way take these speeds, in the order of their spots, instead of
+# drawn ones: each sweep then meets the way on its own beat
+BESIDE_WAY_PACE = {16: (1.49, 1.93, 2.09, 1.59)}
 
 
 def guard_way(s, pool):
@@ -1430,7 +1433,10 @@ def guard_way(s, pool):
         s.forget_routes()
         # runners that leave the field before they turn home would cross its edge beside the way
         chosen = [p for p in patterns or pool if p not in EDGE_RUNNERS]
+        first = len(s.enemies)
         s.place(chosen, s.beside_way(every, offsets, BESIDE_WAY_FROM.get(s.no, 0)), count, speeds)
+        for e, pace in zip(s.enemies[first:], BESIDE_WAY_PACE.get(s.no, ())):
+            e["speed"] = pace
 
 
 def ring_stage(no, pool, count):
