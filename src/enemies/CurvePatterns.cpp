@@ -92,9 +92,6 @@ constexpr ShakeDrop kShakeDrops[] = {{1100, 50, 100, 2000}, {1105, 70, 120, 1500
 constexpr float kGuardLeft = 1530, kGuardRight = 1800, kGuardTop = 655, kGuardBottom = 850;
 constexpr float kGuardDeadBand = 4;
 
-// What moves a pattern of this family, found once per pattern.
-enum Step { kNoStep, kCurveStep, kWaveStep, kSpiralStep, kShakeDropStep, kWavyFallStep, kHopStep, kGuardStep };
-
 // The row of kCurves holding `pattern`, and the member's place in it; -1 for none.
 int CurveRowOf(int pattern, int* member) {
   for (const Curve& c : kCurves) {
@@ -131,28 +128,25 @@ struct CurveSteps {
   static void WavyFallStep(Enemy& e, int, int) { WavyFall(e); }
   static void HopStep(Enemy& e, int, int) { Hop(e); }
   static void GuardStep(Enemy& e, int, int) { Guard(e); }
-  static constexpr Enemy::Step kSteps[] = {nullptr,  CurveStep,     WaveStep, SpiralStep,
-                                           ShakeDropStep, WavyFallStep, HopStep,  GuardStep};
 
   // Which step moves the pattern, with its row and phase.
   static void Find(const Enemy& e, Enemy::StepRows& found) {
     const int pattern = found.pattern;
     int member = 0;
     if (const int row = CurveRowOf(pattern, &member); row >= 0) {
-      found.table = kCurveStep;
       found.row = row;
       found.phase = CurvePhase(e, kCurves[row], member);
+      found.step = CurveStep;
     } else if (pattern >= kFirstWave && pattern < kFirstWave + kWaveCount) {
-      found.table = kWaveStep;
+      found.step = WaveStep;
     } else if (pattern >= 661 && pattern <= 665) {
-      found.table = kSpiralStep;
+      found.step = SpiralStep;
     } else if (const int drop = patterns::IndexFor(kShakeDrops, pattern); drop >= 0) {
-      found.table = kShakeDropStep;
       found.row = drop;
+      found.step = ShakeDropStep;
     } else {
-      found.table = pattern == 600 ? kWavyFallStep : pattern == 1000 ? kHopStep : pattern == 1500 ? kGuardStep : kNoStep;
+      found.step = pattern == 600 ? WavyFallStep : pattern == 1000 ? HopStep : pattern == 1500 ? GuardStep : nullptr;
     }
-    found.step = kSteps[found.table];
   }
 
   static void WavyFall(Enemy& e) {

@@ -89,9 +89,9 @@ class Enemy : public Object {
   // Whether the ball may draw, or meet the UFO, wherever its corner lies:
   // scaled, dimmed, the chaser, or with a radius wider than `widest`.
   bool MattersAnywhere(int widest) const {
-    const bool scaled = std::bit_cast<std::uint32_t>(scale) != std::bit_cast<std::uint32_t>(1.0f);  // scale != 1
-    const bool wide = static_cast<unsigned>(radius + widest) > 2u * static_cast<unsigned>(widest);
-    return scaled | (dimmed == 1) | (pattern == kChaserPattern) | wide;
+    // scale != 1, on the bits: one float has them, and the ball loop asks this of every ball
+    const bool scaled = std::bit_cast<std::uint32_t>(scale) != std::bit_cast<std::uint32_t>(1.0f);
+    return scaled | (dimmed == 1) | (pattern == kChaserPattern) | (radius > widest) | (radius < -widest);
   }
 
   // The stage's enemies all see the same blocks, so they may share one grid
@@ -123,16 +123,15 @@ class Enemy : public Object {
   // One step of a pattern, as its family's source finds it.
   using Step = void (*)(Enemy& e, int startTime, int now);
   // What the current pattern is: its family, and where it sits in that
-  // family's tables (which table, in the family's own numbering, -1 none; which
-  // row; one more row for families that need two). The family is looked up
-  // once per pattern, the rows by the family's source on its first step; a
-  // family may then leave the step itself for Move to call on the next ones.
+  // family's tables (which row, -1 none; one more row for families that need
+  // two). The family is looked up once per pattern; its source may find, on
+  // the first step, the row and the step that moves the pattern, which the
+  // ball then calls directly.
   struct StepRows {
     int pattern = 0;
     bool known = false;
     PatternFamily family = PatternFamily::None;
     bool rowsKnown = false;
-    int table = -1;
     int row = -1;
     int extra = -1;
     double phase = 0.0;  // for the families whose angle has a phase: worked out with the rows

@@ -11,9 +11,8 @@ namespace {
 // float rounding of the corners' screen positions and distances.
 constexpr float kSpare = 2;
 // How far from the UFO's corner a ball's corner can be and still meet it on
-// an axis: both circles' width (the UFO's radius is the smaller), plus spare.
-static_assert(NearBalls::kWidestRadius >= ufo_rules::kUfoRadius);
-constexpr float kUfoReach = 2 * NearBalls::kWidestRadius + 2 + kSpare;
+// an axis, as the far-off looks of the ball test reckon it, plus spare.
+constexpr float kUfoReach = static_cast<float>(ufo_rules::BallSpan(NearBalls::kWidestRadius)) + 1 + kSpare;
 // The box reaches this far around the UFO's corner, so that it still covers
 // the UFO after its next move.
 constexpr float kUfoMargin = kUfoReach + 30;

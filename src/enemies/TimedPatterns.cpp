@@ -212,7 +212,6 @@ bool Enemy::MoveTimed(int startTime, int now) {
                            IndexFor(kShuttles, found.pattern)};
     for (int table = kBlinkerTable; table <= kShuttleTable; ++table) {
       if (indices[table] < 0) continue;
-      found.table = table;
       found.row = indices[table];
       found.step = TimedSteps::kTableSteps[table];
       return;

@@ -1,7 +1,5 @@
 #include "objects/Player.h"
 
-#include <cmath>
-
 #include "app/Key.h"
 #include "enemies/Enemy.h"
 #include "enemies/NearBalls.h"
@@ -159,20 +157,6 @@ int Player::Move() {
 
 // ---- hit tests
 
-namespace {
-
-// BallFarOff's look in single precision, for the many balls far across the
-// stage: true only where BallFarOff is, the float rounding of the corners'
-// distance (far below a pixel for any distance a span can have) covered by a
-// pixel more to spare.
-bool SurelyFarOff(float ux, float uy, float bx, float by, int ballRadius) {
-  const float r = std::fabs(static_cast<float>(ballRadius));
-  const float span = 2 * (r > ufo_rules::kUfoRadius ? r : ufo_rules::kUfoRadius) + 2;
-  return std::fabs(ux - bx) > span || std::fabs(uy - by) > span;
-}
-
-}  // namespace
-
 // Circles around the corner plus radius of both objects; some kinds never hurt.
 // The balls near the UFO, when listed, hold every ball it can meet.
 int Player::HitEnemies() {
@@ -181,7 +165,7 @@ int Player::HitEnemies() {
     const float bx = e->PlainX();
     const float by = e->PlainY();
     const int radius = e->PlainRadius();
-    if (SurelyFarOff(x, y, bx, by, radius) || ufo_rules::BallFarOff(x, y, bx, by, radius)) return false;
+    if (ufo_rules::SurelyFarOff(x, y, bx, by, radius) || ufo_rules::BallFarOff(x, y, bx, by, radius)) return false;
     return ufo_rules::HitsBall(x, y, bx, by, radius);
   };
   bool met = false;

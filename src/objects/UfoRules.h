@@ -67,13 +67,25 @@ inline bool HitsBall(float ux, float uy, float bx, float by, int ballRadius) {
   BallGap(ux, uy, bx, by, ballRadius, d2, reach);
   return d2 <= reach * reach;
 }
-// A cheap look before HitsBall: true only when the ball is surely out of reach,
-// its corner farther from the UFO's on an axis than both circles can bridge
-// (with a pixel to spare for rounding). False says nothing.
+// How far apart on an axis the UFO's and a ball's corners can lie and still
+// meet: both circles' width, with a pixel to spare for rounding.
+constexpr double BallSpan(int ballRadius) {
+  const double r = ballRadius < 0 ? -static_cast<double>(ballRadius) : static_cast<double>(ballRadius);
+  return 2 * (r > kUfoRadius ? r : kUfoRadius) + 1;
+}
+// A cheap look before HitsBall: true only when the ball is surely out of
+// reach, its corner farther from the UFO's than BallSpan. False says nothing.
 inline bool BallFarOff(float ux, float uy, float bx, float by, int ballRadius) {
-  const double r = std::fabs(static_cast<double>(ballRadius));
-  const double span = 2 * (r > kUfoRadius ? r : kUfoRadius) + 1;
+  const double span = BallSpan(ballRadius);
   return std::fabs(static_cast<double>(ux) - bx) > span || std::fabs(static_cast<double>(uy) - by) > span;
+}
+// BallFarOff's look in single precision, for the many balls far across the
+// stage: true only where BallFarOff is, the float rounding of the corners'
+// distance (far below a pixel for any distance a span can have) covered by a
+// pixel more to spare.
+inline bool SurelyFarOff(float ux, float uy, float bx, float by, int ballRadius) {
+  const float span = static_cast<float>(BallSpan(ballRadius)) + 1;
+  return std::fabs(ux - bx) > span || std::fabs(uy - by) > span;
 }
 bool HitsBlock(float ux, float uy, float bx, float by, int blockSize);
 
