@@ -5,6 +5,7 @@
 #include "enemies/Enemy.h"
 #include "enemies/PatternHelpers.h"
 #include "objects/Player.h"
+#include "platform/Trigonometry.h"
 
 namespace {
 
@@ -33,31 +34,31 @@ struct Curve {
 
 // Upright figure-eight through the centre.
 Offset Lemniscate(float t, const Curve& c) {
-  const float s = std::sin(t);
+  const float s = platform::Sin(t);
   const float d = s * s + 1.0f;
-  return {c.a * std::cos(t) * s / d, c.a * std::cos(t) / d};
+  return {c.a * platform::Cos(t) * s / d, c.a * platform::Cos(t) / d};
 }
 
 // Cardioid with its cusp at the centre and its body to the right.
 Offset CardioidRight(float t, const Curve& c) {
-  const float r = c.a * (1.0f + std::cos(t));
-  return {r * std::cos(t), r * std::sin(t)};
+  const float r = c.a * (1.0f + platform::Cos(t));
+  return {r * platform::Cos(t), r * platform::Sin(t)};
 }
 
 // Cardioid with its cusp at the centre and its body below.
 Offset CardioidDown(float t, const Curve& c) {
-  const float r = c.a * (1.0f + std::cos(t));
-  return {r * std::sin(t), r * std::cos(t)};
+  const float r = c.a * (1.0f + platform::Cos(t));
+  return {r * platform::Sin(t), r * platform::Cos(t)};
 }
 
 Offset Epicycloid(float t, const Curve& c) {
-  return {c.a * std::cos(t) - c.b * std::cos(c.k * t), c.a * std::sin(t) - c.b * std::sin(c.k * t)};
+  return {c.a * platform::Cos(t) - c.b * platform::Cos(c.k * t), c.a * platform::Sin(t) - c.b * platform::Sin(c.k * t)};
 }
 
 // Four-leaved rose.
 Offset Rose(float t, const Curve& c) {
-  const float r = c.a * std::sin(2.0f * t);
-  return {r * std::cos(t), r * std::sin(t)};
+  const float r = c.a * platform::Sin(2.0f * t);
+  return {r * platform::Cos(t), r * platform::Sin(t)};
 }
 
 constexpr Curve kCurves[] = {
@@ -150,7 +151,7 @@ struct CurveSteps {
   }
 
   static void WavyFall(Enemy& e) {
-    e.x = e.startX + 20.0f * std::cos(static_cast<float>(e.clock * static_cast<double>(e.speed) / 20.0));
+    e.x = e.startX + 20.0f * platform::Cos(static_cast<float>(e.clock * static_cast<double>(e.speed) / 20.0));
     e.y += e.speed;
   }
 
@@ -159,9 +160,9 @@ struct CurveSteps {
     const int i = e.pattern - kFirstWave;
     e.legDoneX += e.speed;
     const float phase = static_cast<float>(e.clock * static_cast<double>(e.speed) / kWaveP[i]);
-    e.legDoneY = kWaveA[i] * std::sin(phase);
-    const double c = std::cos(kWaveTilt);
-    const double s = std::sin(kWaveTilt);
+    e.legDoneY = kWaveA[i] * platform::Sin(phase);
+    const double c = platform::Cos(kWaveTilt);
+    const double s = platform::Sin(kWaveTilt);
     e.x = static_cast<float>(e.startX + c * e.legDoneX - s * e.legDoneY);
     e.y = static_cast<float>(e.startY + s * e.legDoneX + c * e.legDoneY);
   }
@@ -179,8 +180,8 @@ struct CurveSteps {
       r = 6 * theta;
     }
     const float t = static_cast<float>(theta);
-    e.x = static_cast<float>(e.startX + r * std::cos(t) + e.pullX);
-    e.y = static_cast<float>(e.startY + r * std::sin(t) + e.pullY);
+    e.x = static_cast<float>(e.startX + r * platform::Cos(t) + e.pullX);
+    e.y = static_cast<float>(e.startY + r * platform::Sin(t) + e.pullY);
   }
 
   static void Hop(Enemy& e) {

@@ -3,8 +3,8 @@
 // frame takes one step of its motion pattern, rebounds off blocks and is drawn.
 // The patterns live in one source per family; Move asks each family in turn.
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "enemies/PatternCatalogue.h"
@@ -86,11 +86,17 @@ class Enemy : public Object {
     return scale == 1 && dimmed != 1 && pattern != kChaserPattern && !InPlayArea(x - scrollX, y - scrollY);
   }
 
+  static std::uint32_t BitsOf(float f) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
+  }
+
   // Whether the ball may draw, or meet the UFO, wherever its corner lies:
   // scaled, dimmed, the chaser, or with a radius wider than `widest`.
   bool MattersAnywhere(int widest) const {
     // scale != 1, on the bits: one float has them, and the ball loop asks this of every ball
-    const bool scaled = std::bit_cast<std::uint32_t>(scale) != std::bit_cast<std::uint32_t>(1.0f);
+    const bool scaled = BitsOf(scale) != BitsOf(1.0f);
     return scaled | (dimmed == 1) | (pattern == kChaserPattern) | (radius > widest) | (radius < -widest);
   }
 

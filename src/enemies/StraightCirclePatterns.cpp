@@ -5,6 +5,7 @@
 #include "enemies/Enemy.h"
 #include "enemies/PatternHelpers.h"
 #include "platform/Platform.h"
+#include "platform/Trigonometry.h"
 
 namespace {
 
@@ -157,16 +158,16 @@ bool StraightCircleSteps::Straight(Enemy& e) {
       }
       [[fallthrough]];
     case 3:
-      e.x += std::cos(e.angle) * e.speed;
-      e.y += std::sin(e.angle) * e.speed;
+      e.x += platform::Cos(e.angle) * e.speed;
+      e.y += platform::Sin(e.angle) * e.speed;
       return true;
     case 4:
-      e.x = static_cast<float>(e.x + std::cos(quarter) * e.speed);
-      e.y = static_cast<float>(e.y + std::sin(quarter) * e.speed);
+      e.x = static_cast<float>(e.x + platform::Cos(quarter) * e.speed);
+      e.y = static_cast<float>(e.y + platform::Sin(quarter) * e.speed);
       return true;
     case 5:
-      e.x = static_cast<float>(e.x + std::cos(-quarter) * e.speed);
-      e.y = static_cast<float>(e.y + std::sin(-quarter) * e.speed);
+      e.x = static_cast<float>(e.x + platform::Cos(-quarter) * e.speed);
+      e.y = static_cast<float>(e.y + platform::Sin(-quarter) * e.speed);
       return true;
     default:
       return false;
@@ -196,8 +197,8 @@ void StraightCircleSteps::RandomHeading(Enemy& e, const HeadingZone& zone) {
     if (!zone.keepsHeading) e.counter = 0;
   }
   const float s = std::fabs(e.speed);
-  e.x += std::cos(e.angle) * s;
-  e.y += std::sin(e.angle) * s;
+  e.x += platform::Cos(e.angle) * s;
+  e.y += platform::Sin(e.angle) * s;
 }
 
 // Mirrors the heading off the wall of the box nearest to the centre.
@@ -232,8 +233,8 @@ double StraightCircleSteps::CirclePhase(const Enemy& e, const CircleGroup& group
 
 void StraightCircleSteps::Circle(Enemy& e, const CircleGroup& group, double phase) {
   const float theta = static_cast<float>(Angle(e, phase));
-  e.x = e.startX + group.radius * std::cos(theta);
-  e.y = e.startY + group.radius * std::sin(theta);
+  e.x = e.startX + group.radius * platform::Cos(theta);
+  e.y = e.startY + group.radius * platform::Sin(theta);
 }
 
 void StraightCircleSteps::Blink(Enemy& e, const BlinkWindow& window) {
@@ -247,12 +248,12 @@ void StraightCircleSteps::Blink(Enemy& e, const BlinkWindow& window) {
 void StraightCircleSteps::OnEllipse(Enemy& e, const Ellipse& ellipse, double phase) {
   const double theta = Angle(e, phase);
   if (ellipse.doubleTrig) {
-    e.x = static_cast<float>(e.startX + ellipse.across * std::cos(theta));
-    e.y = static_cast<float>(e.startY + ellipse.down * std::sin(theta));
+    e.x = static_cast<float>(e.startX + ellipse.across * platform::Cos(theta));
+    e.y = static_cast<float>(e.startY + ellipse.down * platform::Sin(theta));
   } else {
     const float rounded = static_cast<float>(theta);
-    e.x = e.startX + ellipse.across * std::cos(rounded);
-    e.y = e.startY + ellipse.down * std::sin(rounded);
+    e.x = e.startX + ellipse.across * platform::Cos(rounded);
+    e.y = e.startY + ellipse.down * platform::Sin(rounded);
   }
 }
 

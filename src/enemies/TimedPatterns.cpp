@@ -5,6 +5,7 @@
 
 #include "enemies/Enemy.h"
 #include "enemies/PatternHelpers.h"
+#include "platform/Trigonometry.h"
 
 namespace {
 
@@ -98,8 +99,8 @@ struct TimedSteps {
     if (e.counter >= kMoverReset) e.counter = 0;
     if (m.quarterTurns != 0) {
       const double heading = m.quarterTurns * static_cast<double>(e.pi / 4);
-      e.x = static_cast<float>(e.x + std::cos(heading) * e.speed);
-      e.y = static_cast<float>(e.y + std::sin(heading) * e.speed);
+      e.x = static_cast<float>(e.x + platform::Cos(heading) * e.speed);
+      e.y = static_cast<float>(e.y + platform::Sin(heading) * e.speed);
     } else {
       e.x += m.dirX * e.speed;
       e.y += m.dirY * e.speed;
