@@ -214,6 +214,8 @@ void Appli::StartAtStage(int stageNumber, int slot, const int* startSettings) {
   for (int j = 0; j < kSettings; ++j) settings[j] = startSettings[j];
 }
 
+void Appli::StartOnward(int pauseCursor, float clock) { onward = {true, pauseCursor, clock}; }
+
 void Appli::BuildGame() {
   if (recorder != nullptr) recorder->Begin(stage, MenuResult::SlotOf(lastMenuResult), settings);
   game = new Game(stage);
@@ -230,6 +232,18 @@ void Appli::BuildGame() {
   game->SetSounds(&cursorSound, &decideSound);
   for (int j = 0; j < kSettings; ++j) game->SetSetting(settings[j], j);
   scene = Scene::RunGame;
+  if (recorder != nullptr) {
+    game->SetOnwardHook([this] {
+      recorder->Begin(game->GetStage(), MenuResult::SlotOf(lastMenuResult), settings, true);
+    });
+  }
+  if (onward.pending) {
+    // The step onward builds the stage inside a frame of play and draws it.
+    onward.pending = false;
+    game->CarryOver(onward.pauseCursor, onward.clock);
+    game->Draw(0);
+    if (settings[StateFile::kFrameRateHidden] == 0 && stage >= 1) fps->Draw();
+  }
 }
 
 void Appli::RunGame(int escape) {

@@ -44,6 +44,9 @@ class Appli {
   // Skips the menus: the next frame builds a Game for `stageNumber` in save
   // slot `slot` with the five settings given, as if chosen on the stage select.
   void StartAtStage(int stageNumber, int slot, const int* startSettings);
+  // After StartAtStage: the stage is built as when Enter leads on to it after a
+  // clear, drawn in its first frame and keeping `pauseCursor` and `clock`.
+  void StartOnward(int pauseCursor, float clock);
   int GetScene() const { return scene; }
   int GetKind() const { return kind; }
   int GetPaused() const { return paused; }
@@ -93,4 +96,9 @@ class Appli {
   Key* key;
   Fps* fps;
   AttemptRecorder* recorder = nullptr;
+  struct Onward {
+    bool pending = false;
+    int pauseCursor = 0;
+    float clock = 0;
+  } onward;
 };

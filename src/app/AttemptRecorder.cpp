@@ -53,8 +53,9 @@ std::string AttemptRecorder::BestPath(int stage) const {
   return folder + "/stage" + std::to_string(stage) + "-best.replay";
 }
 
-void AttemptRecorder::Begin(int stage, int slot, const int* settings) {
+void AttemptRecorder::Begin(int stage, int slot, const int* settings, bool onward) {
   replay = Replay{};
+  replay.onward = onward;
   replay.stage = stage;
   replay.slot = slot;
   replay.seed = runscript::FreshSeed();
@@ -80,6 +81,11 @@ void AttemptRecorder::EndFrame(const Appli& appli) {
     return;
   }
   frame += 1;
+  if (frame == 1 && replay.onward) {
+    // What the stage took over from the one before, as the first frame left it.
+    replay.onwardPauseCursor = game->GetPauseCursor();
+    replay.onwardClock = game->GetRemaining();
+  }
   replay.inputs.push_back(InputOf(*appli.GetKeyInput()));
   replay.clocks.push_back({frame, runscript::TakeClockLog()});
   if (replay.clocks.back().readings.empty()) replay.clocks.pop_back();

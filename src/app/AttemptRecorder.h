@@ -3,8 +3,8 @@
 // every frame, every reading of the clock and the random seed. When the stage
 // is cleared faster than the best clear kept for it, the attempt is written as
 // a replay, "FOLDER/stageN-best.replay", replaced as a whole. Attempts start
-// when a game is built for a stage; a stage reached by moving on after a clear
-// is not recorded (the replay could not start it the same way).
+// when a game is built for a stage and when Enter leads on to the next stage
+// after a clear (the replay then starts as that step does).
 
 #include <string>
 
@@ -16,9 +16,10 @@ class AttemptRecorder {
  public:
   explicit AttemptRecorder(std::string folder);
 
-  // A game is being built for `stage` in save slot `slot` with `settings` (5):
-  // seeds the random numbers afresh and starts an attempt.
-  void Begin(int stage, int slot, const int* settings);
+  // A game is being built for `stage` in save slot `slot` with `settings` (5),
+  // or (`onward`) the game goes on to `stage` after a clear and is about to
+  // build it: seeds the random numbers afresh and starts an attempt.
+  void Begin(int stage, int slot, const int* settings, bool onward = false);
   // After each frame: keeps its input and clock readings, and ends the attempt
   // at its first clear (writing it when it is the best) or when the stage is left.
   void EndFrame(const Appli& appli);

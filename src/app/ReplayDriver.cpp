@@ -37,6 +37,7 @@ bool ReplayDriver::Start(Appli& appli) {
   if (appli.Initialize() == -1) return false;
   if (replay.start == Replay::Start::Stage) {
     appli.StartAtStage(replay.stage, replay.slot, SettingsOf(replay).data());
+    if (replay.onward) appli.StartOnward(replay.onwardPauseCursor, replay.onwardClock);
   }
   return true;
 }

@@ -26,6 +26,19 @@ bool ToNumber(const std::string& text, Number& value, int base = 10) {
   return failure == std::errc() && stop == end;
 }
 
+bool ToNumber(const std::string& text, float& value) {
+  const char* end = text.data() + text.size();
+  const auto [stop, failure] = std::from_chars(text.data(), end, value);
+  return failure == std::errc() && stop == end;
+}
+
+// The shortest text that reads back as the same float.
+std::string FloatText(float value) {
+  char text[32];
+  const auto [stop, failure] = std::to_chars(text, text + sizeof text, value);
+  return failure == std::errc() ? std::string(text, stop) : "0";
+}
+
 // "3 5 7-9" gives 3, 5, 7, 8, 9.
 bool ParseNumberList(std::istringstream& words, std::vector<int>& values) {
   values.clear();
@@ -94,6 +107,12 @@ bool ParseHeaderLine(const std::string& head, std::istringstream& words, Replay&
   if (head == "settings") return ParseNumberList(words, replay.settings) && replay.settings.size() == 5;
   if (head == "cleared") return ParseNumberList(words, replay.clearedStages);
   if (head == "expect") return ParseOutcome(words, replay);
+  if (head == "onward") {
+    std::string clock;
+    replay.onward = true;
+    return (words >> replay.onwardPauseCursor >> clock) && replay.onwardPauseCursor >= 0 &&
+           replay.onwardPauseCursor <= 2 && ToNumber(clock, replay.onwardClock) && words.eof();
+  }
   if (head == "clock") {
     ReplayClock clock;
     int reading = 0;
@@ -208,6 +227,7 @@ std::string FormatReplay(const Replay& replay) {
     for (int v : replay.clearedStages) out << ' ' << v;
     out << "\n";
   }
+  if (replay.onward) out << "onward " << replay.onwardPauseCursor << ' ' << FloatText(replay.onwardClock) << "\n";
   static const char* const kOutcomes[] = {"", "cleared", "not-cleared", "ends"};
   out << "expect " << kOutcomes[static_cast<int>(replay.outcome)] << ' ' << replay.outcomeFrame << "\n";
   out << "frames\n";

@@ -44,6 +44,12 @@ struct Replay {
   std::uint32_t seed = 1;
   std::vector<int> settings;          // state.dat values for a title start; empty: defaults
   std::vector<int> clearedStages;     // stages already cleared in the slot's save file
+  // The stage was reached with Enter after clearing the one before: its first
+  // frame builds and draws it as that step does, and it keeps the pause
+  // cursor and the clock's value from the stage before.
+  bool onward = false;
+  int onwardPauseCursor = 0;
+  float onwardClock = 0;
   std::vector<std::uint8_t> inputs;   // one entry per frame
   Outcome outcome = Outcome::None;
   int outcomeFrame = 0;               // cleared at / not cleared within / ends at

@@ -4,6 +4,8 @@
 // draws the play screen with its display. One Game can play several stages
 // in a row.
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "app/Scene.h"
@@ -86,6 +88,16 @@ class Game {
   int GetPauseCursor() const { return pauseCursor; }
   int IsMusicStarted() const { return musicStarted; }
   float GetTimeLimit(int stageNumber) const;
+  // Called when Enter leads on from a cleared stage, after `stage` has moved on
+  // and before the next stage is built (its random numbers not yet drawn).
+  void SetOnwardHook(std::function<void()> hook) { onwardHook = std::move(hook); }
+  // What a stage reached by going on keeps from the one before: the pause
+  // screen's cursor and the clock's last value (a stage without a time limit
+  // shows it on). Given after StartStage, it starts a new Game there.
+  void CarryOver(int cursor, float clock) {
+    pauseCursor = cursor;
+    remaining = clock;
+  }
   // For pictures of a stage (screenshots): stage 47 drawn lit, without its spotlight.
   void ShowWholeField(bool on) { wholeField = on; }
 
@@ -247,4 +259,5 @@ class Game {
   // The clear banner and the miss burst, drawn over the finished frame.
   PlayFeedback feedback;
   bool wholeField = false;
+  std::function<void()> onwardHook;
 };

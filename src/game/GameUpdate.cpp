@@ -236,6 +236,7 @@ int Game::RunClear() {
     return 0;
   }
   stage += 1;
+  if (onwardHook) onwardHook();
   if (musicStarted == 0 && MusicOn()) PlayMusic();
   DestroyStage();
   StartStage();

@@ -29,6 +29,7 @@ ProgramRun::ProgramRun(const RunPlan& runPlan, const std::string& dataDir, Platf
   }
   if (plan.replay.start == Replay::Start::Stage) {
     appli->StartAtStage(plan.replay.stage, plan.replay.slot, SettingsOf(plan.replay).data());
+    if (plan.replay.onward) appli->StartOnward(plan.replay.onwardPauseCursor, plan.replay.onwardClock);
   }
 }
 

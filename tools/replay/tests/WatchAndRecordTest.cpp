@@ -112,4 +112,93 @@ TEST_F(ReplayRun, AnAttemptInTheWindowIsKeptWhenItIsTheBestAndReplaysExactly) {
   EXPECT_FALSE(RunReplay(unclocked, Options()).met);
 }
 
+// Stage 2 of the test folder: stage 1's layout with balls that take random
+// headings in a box away from the way, first drawn on ten frames in a row, so
+// the order of every random number counts.
+void AddRandomStage2(const fs::path& dataDir) {
+  const fs::path info = dataDir / "ステージ情報";
+  for (const char* sub : {"start", "goal", "block"}) {
+    fs::copy_file(info / sub / "stage1.csv", info / sub / "stage2.csv", fs::copy_options::overwrite_existing);
+  }
+  std::ofstream balls(info / "enemy/stage2.csv", std::ios::binary);
+  balls << "kind,x,y,speed,pattern,scale,delay,legs\n";
+  for (int delay = 0; delay < 10; ++delay) balls << "5,700,500,1,1602,1," << delay << ",0,0,0,0,0,0,0,0,0,0\n";
+}
+
+// Plays stage 1 from the stage select as the window does, goes on to stage 2
+// with Enter after the clear and plays it too; the UFO waits `wait1` and
+// `wait2` frames before heading for each goal. Returns the frames of the two
+// clears counted from the build of each stage (0 when one did not come).
+std::pair<int, int> PlayOnward(int wait1, int wait2) {
+  StartFreshRun(9);
+  AttemptRecorder recorder("replays");
+  Appli appli;
+  appli.SetAttemptRecorder(&recorder);
+  EXPECT_NE(appli.Initialize(), -1);
+  const int settings[5] = {1, 1, 0, 0, 0};
+  appli.StartAtStage(1, 0, settings);
+  int stageFrame = 0;
+  int clearedAt = 0;
+  std::pair<int, int> clears;
+  for (int frame = 1; frame <= 4000 && clears.second == 0; ++frame) {
+    const Game* game = appli.GetGame();
+    const int stage = game == nullptr ? 1 : game->GetStageNumber();
+    const bool cleared = game != nullptr && game->GetResult() == 1;
+    stageFrame += 1;  // the frame that builds a stage is its first
+    det::SetKey(KEY_INPUT_RIGHT, !cleared && stageFrame > (stage == 1 ? wait1 : wait2));
+    // Enter once the clear has waited its 100 frames: the next frame builds stage 2.
+    const bool enter = cleared && frame - clearedAt == Game::kClearWait + 5;
+    det::SetKey(KEY_INPUT_RETURN, enter);
+    det::AdvanceClock(frame % 5 == 0 ? 4 : 1);
+    appli.Step();
+    if (enter) stageFrame = 1;
+    game = appli.GetGame();
+    if (game != nullptr && game->GetResult() == 1 && clearedAt == 0) {
+      clearedAt = frame;
+      clears.first = stageFrame;
+    } else if (game != nullptr && game->GetStageNumber() == 2 && game->GetResult() == 1) {
+      clears.second = stageFrame;
+    }
+  }
+  det::ReleaseAllKeys();
+  return clears;
+}
+
+TEST_F(ReplayRun, EveryClearInTheWindowIsKeptAlsoOnAStageReachedWithEnter) {
+  AddClockReadingBall();
+  AddRandomStage2(dataDir);
+  Replay kept[2];
+  std::string error;
+  std::pair<int, int> first;
+  {
+    ScratchFolder folder(dataDir.string(), 0, {}, {});
+    ASSERT_TRUE(folder.Ok());
+    first = PlayOnward(400, 350);
+    ASSERT_GT(first.first, 400);
+    ASSERT_GT(first.second, 350);
+    // A slower clear of stage 2 keeps the first one.
+    const std::pair<int, int> slower = PlayOnward(400, 380);
+    EXPECT_GT(slower.second, first.second);
+    for (int stage = 1; stage <= 2; ++stage) {
+      const std::string path = "replays/stage" + std::to_string(stage) + "-best.replay";
+      ASSERT_TRUE(LoadReplay(path, kept[stage - 1], error)) << error;
+    }
+  }
+  EXPECT_FALSE(kept[0].onward);
+  EXPECT_TRUE(kept[1].onward);
+  EXPECT_EQ(kept[1].clearedStages, std::vector<int>{1});
+  const int frames[2] = {first.first, first.second};
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(kept[i].outcomeFrame, frames[i]);
+    EXPECT_GE(kept[i].checks.size(), 1u);
+    const ReplayResult replayed = RunReplay(kept[i], Options());
+    EXPECT_TRUE(replayed.met) << replayed.line;
+    EXPECT_EQ(replayed.clearedFrame, frames[i]);
+  }
+  // Started like a stage chosen on the stage select, stage 2 comes out otherwise.
+  Replay fresh = kept[1];
+  fresh.onward = false;
+  EXPECT_FALSE(RunReplay(fresh, Options()).met);
+}
+
 }  // namespace
