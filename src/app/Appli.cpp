@@ -84,6 +84,7 @@ int Appli::BeginFrame() {
   if (ClearDrawScreen() != 0) return -1;
   key->UpdateKeyboard();
   key->UpdatePad();
+  pad.Update();
   return 0;
 }
 
@@ -166,6 +167,8 @@ void Appli::StartMenuMusic() {
 }
 
 void Appli::RunMenu(int escape) {
+  // The pad's back button leaves a screen as Escape does, but never the title.
+  if (escape != 1 && pad.BackCount() == 1 && kind != MenuKind::Title) escape = 1;
   if (escape == 1 && kind != MenuKind::Title) {
     // The screen being left decides which song stops, even on its very first
     // frame, before any Update has noted its kind.
@@ -247,9 +250,12 @@ void Appli::BuildGame() {
 }
 
 void Appli::RunGame(int escape) {
-  if (escape > 0 || paused == 1) {
+  // Start on the pad, or the pad going away, opens the pause screen as Escape does.
+  const bool padPause = pad.PauseCount() == 1 || pad.Unplugged();
+  if (escape > 0 || paused == 1 || padPause) {
+    const bool wasPaused = paused == 1;
     paused = 1;
-    quit = game->Pause();
+    quit = PauseStep(wasPaused);
   } else {
     game->Update();
   }
@@ -267,6 +273,14 @@ void Appli::RunGame(int escape) {
     game = nullptr;
   }
   if (settings[StateFile::kFrameRateHidden] == 0 && stage >= 1) fps->Draw();
+}
+
+// On the pause screen the pad's Start resumes and its back button leaves for
+// the stage select; anything else is the pause screen's own step.
+int Appli::PauseStep(bool wasPaused) {
+  if (wasPaused && pad.PauseCount() == 1) return game->ChoosePauseItem(0);
+  if (wasPaused && pad.BackCount() == 1) return game->ChoosePauseItem(1);
+  return game->Pause();
 }
 
 // ---- the staff roll

@@ -3,6 +3,7 @@
 // stage tables and the shared handles, and runs the six-state scene machine
 // that builds, runs and destroys the menu, the game and the ending in turn.
 
+#include "app/PadControls.h"
 #include "menus/StateFile.h"
 #include "stage/Geometry.h"
 
@@ -67,6 +68,7 @@ class Appli {
   void LeaveMenu();
   void BuildGame();
   void RunGame(int escape);
+  int PauseStep(bool wasPaused);
   void BuildEnding();
   void RunEnding();
   void StartMenuMusic();
@@ -101,4 +103,5 @@ class Appli {
     int pauseCursor = 0;
     float clock = 0;
   } onward;
+  PadControls pad;
 };

@@ -49,6 +49,9 @@ class Game {
 
   // ---- pause and drawing
   virtual int Pause();  // a PauseResult
+  // The pad's way through the pause screen: item 0 resumes, 1 leaves for the
+  // stage select, as Enter on that item would. A PauseResult.
+  int ChoosePauseItem(int item);
   virtual int Draw(int paused);
 
   // ---- set-up and the scene protocol

@@ -266,14 +266,18 @@ int Game::Pause() {
   if (pauseCursor < 0) pauseCursor = 0;
   if (pauseCursor > 2) pauseCursor = 2;
   if (enter != 1) return PauseResult::Staying;
+  return ChoosePauseItem(pauseCursor);
+}
+
+int Game::ChoosePauseItem(int item) {
   if (EffectsOn() && decideSound) PlaySoundMem(*decideSound, DX_PLAYTYPE_BACK, TRUE);
-  if (pauseCursor == 0) {
+  if (item == 0) {
     pausing = 0;
     pauseEnd = static_cast<float>(GetNowCount());
     startTime += pauseEnd - pauseStart;
     return PauseResult::Leaving;
   }
-  if (pauseCursor == 1) {
+  if (item == 1) {
     nextScene = Scene::BuildMenu;
     nextKind = MenuKind::StageSelect;
     result = 0;

@@ -48,6 +48,10 @@ void ReleaseAllKeys() { TheMachine().input.ReleaseAll(); }
 
 void SetPad(int bits) { TheMachine().input.SetPad(bits); }
 
+void SetPadButtons(int buttons) { TheMachine().input.SetPadButtons(buttons); }
+
+void UnplugPad() { TheMachine().input.NoteUnplugged(); }
+
 void AdvanceClock(int ms) {
   if (ms > 0) TheMachine().virtualClock += ms;
 }

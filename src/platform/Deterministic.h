@@ -35,6 +35,8 @@ void Reset(std::uint32_t seed = 1);
 void SetKey(int code, bool down);
 void ReleaseAllKeys();
 void SetPad(int bits);
+void SetPadButtons(int buttons);  // PAD_BUTTON_* bits
+void UnplugPad();                 // the next TakePadUnplugged reads 1
 
 // ---- virtual clock
 void AdvanceClock(int ms);

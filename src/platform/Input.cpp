@@ -25,6 +25,16 @@ constexpr ButtonBit kButtons[] = {
     {SDL_CONTROLLER_BUTTON_A, 7},
 };
 
+// The pad's own buttons by where they sit.
+constexpr ButtonBit kNamedButtons[] = {
+    {SDL_CONTROLLER_BUTTON_A, 0},         {SDL_CONTROLLER_BUTTON_B, 1},
+    {SDL_CONTROLLER_BUTTON_X, 2},         {SDL_CONTROLLER_BUTTON_Y, 3},
+    {SDL_CONTROLLER_BUTTON_BACK, 4},      {SDL_CONTROLLER_BUTTON_START, 5},
+    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 6}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 7},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, 8},   {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 9},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, 10}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 11},
+};
+
 }  // namespace
 
 void Input::SetKey(int code, bool down) {
@@ -35,6 +45,8 @@ void Input::ReleaseAll() {
   std::memset(keys, 0, sizeof keys);
   std::memset(tapped, 0, sizeof tapped);
   padBits = 0;
+  padButtons = 0;
+  unplugged = false;
 }
 
 void Input::SetPad(int bits) { padBits = bits; }
@@ -45,6 +57,27 @@ void Input::FillKeyStates(char* states) const {
 }
 
 int Input::PadBits() const { return padBits | ControllerBits(); }
+
+int Input::PadButtons() const { return padButtons | ControllerButtons(); }
+
+void Input::SetPadButtons(int buttons) { padButtons = buttons; }
+
+bool Input::TakeUnplugged() {
+  const bool was = unplugged;
+  unplugged = false;
+  return was;
+}
+
+void Input::NoteUnplugged() { unplugged = true; }
+
+int Input::ControllerButtons() const {
+  if (controller == nullptr) return 0;
+  int buttons = 0;
+  for (const ButtonBit& pair : kNamedButtons) {
+    if (SDL_GameControllerGetButton(controller, pair.button)) buttons |= 1 << pair.bit;
+  }
+  return buttons;
+}
 
 int Input::ControllerBits() const {
   if (controller == nullptr) return 0;
@@ -94,6 +127,7 @@ Input::Action Input::HandleEvent(const SDL_Event& event) {
     case SDL_CONTROLLERDEVICEREMOVED:
       if (controller != nullptr && event.cdevice.which == controllerId) {
         CloseController();
+        unplugged = true;
         OpenFirstController();
       }
       return Action::None;

@@ -15,6 +15,12 @@ class Input {
   void SetPad(int bits);
   void FillKeyStates(char* states) const;  // 256 bytes
   int PadBits() const;
+  // The pad's own buttons (PAD_BUTTON_* bits): the controller's, or those set.
+  int PadButtons() const;
+  void SetPadButtons(int buttons);
+  // True once after the controller in use went away.
+  bool TakeUnplugged();
+  void NoteUnplugged();
 
   // SDL mode: one event; F11 and Alt+Enter ask for a full-screen toggle.
   Action HandleEvent(const SDL_Event& event);
@@ -27,10 +33,13 @@ class Input {
  private:
   Action HandleKey(const SDL_KeyboardEvent& key, bool down);
   int ControllerBits() const;
+  int ControllerButtons() const;
 
   unsigned char keys[256] = {};
   unsigned char tapped[256] = {};
   int padBits = 0;
+  int padButtons = 0;
+  bool unplugged = false;
   bool swallowReturn = false;  // the Return of an Alt+Enter stays away from the game
   SDL_GameController* controller = nullptr;
   SDL_JoystickID controllerId = -1;

@@ -57,6 +57,8 @@ void AddControllerMappings() {
 
 int StartSdl(Machine& m) {
   NameTheWindowClass();
+  // A pad's buttons count by where they sit (south confirms on every pad), not by their labels.
+  SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
     return -1;
@@ -217,6 +219,8 @@ int ChangeWindowMode(int windowed) {
   platform::Record("ChangeWindowMode", {static_cast<double>(windowed)});
   return 0;
 }
+
+int GetWindowMode() { return TheMachine().windowed ? TRUE : FALSE; }
 
 int SetGraphMode(int width, int height, int, int) {
   Machine& m = TheMachine();

@@ -18,6 +18,9 @@ int SetMainWindowText(const char* title);
 int SetWindowIconID(int id);
 int ChangeWindowMode(int windowed);  // TRUE: a window, FALSE: desktop full screen
 int SetGraphMode(int width, int height, int colourBits, int refreshRate);
+// The mode the window is in now, however it was switched (F11 and Alt+Enter
+// included): TRUE in a window, FALSE in full screen.
+int GetWindowMode();
 
 // ---- frame
 int SetDrawScreen(int screen);  // -2: the back buffer
@@ -57,6 +60,24 @@ constexpr int DX_PLAYTYPE_LOOP = 3;
 int GetHitKeyStateAll(char* keyStates);  // 256 bytes, 1 where the key is down
 int GetJoypadInputState(int inputType);  // 1: the first pad
 constexpr int DX_INPUT_PAD1 = 1;
+
+// The first game controller's own buttons, apart from the joypad bits above,
+// which mix several buttons into one bit: the pad's back, pause and the like.
+// Buttons are named by where they sit, whatever their label says.
+constexpr int PAD_BUTTON_SOUTH = 1 << 0;
+constexpr int PAD_BUTTON_EAST = 1 << 1;
+constexpr int PAD_BUTTON_WEST = 1 << 2;
+constexpr int PAD_BUTTON_NORTH = 1 << 3;
+constexpr int PAD_BUTTON_BACK = 1 << 4;
+constexpr int PAD_BUTTON_START = 1 << 5;
+constexpr int PAD_BUTTON_LEFT_SHOULDER = 1 << 6;
+constexpr int PAD_BUTTON_RIGHT_SHOULDER = 1 << 7;
+constexpr int PAD_BUTTON_UP = 1 << 8;
+constexpr int PAD_BUTTON_DOWN = 1 << 9;
+constexpr int PAD_BUTTON_LEFT = 1 << 10;
+constexpr int PAD_BUTTON_RIGHT = 1 << 11;
+int GetPadButtons();     // the buttons held now; 0 without a pad
+int TakePadUnplugged();  // 1 once after the pad in use was unplugged, else 0
 
 // Key codes of the keyboard (the game's own numbering, one byte each).
 constexpr int KEY_INPUT_ESCAPE = 0x01;

@@ -49,6 +49,10 @@ int GetJoypadInputState(int inputType) {
   return inputType == DX_INPUT_PAD1 ? TheMachine().input.PadBits() : 0;
 }
 
+int GetPadButtons() { return TheMachine().input.PadButtons(); }
+
+int TakePadUnplugged() { return TheMachine().input.TakeUnplugged() ? 1 : 0; }
+
 int GetNowCount() {
   Machine& m = TheMachine();
   const int now = IsScripted() || !m.sdlStarted ? m.virtualClock : m.realClock.Now();

@@ -1,0 +1,140 @@
+// The whole program with a pad alone: SDL's virtual joystick stands in for a
+// real pad, in the SDL mode with the dummy video and sound drivers.
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "AppFixture.h"
+#include "app/Appli.h"
+#include "game/Game.h"
+#include "menus/MenuKind.h"
+
+namespace {
+
+// A virtual pad with every game-controller button and axis.
+class VirtualPad {
+ public:
+  VirtualPad() {
+    SDL_VirtualJoystickDesc desc;
+    SDL_zero(desc);
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+    desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
+    desc.name = "Test pad";
+    index = SDL_JoystickAttachVirtualEx(&desc);
+    if (index >= 0) joystick = SDL_JoystickOpen(index);
+  }
+  ~VirtualPad() { Unplug(); }
+  bool Ok() const { return joystick != nullptr; }
+  void Hold(SDL_GameControllerButton button, bool down) {
+    SDL_JoystickSetVirtualButton(joystick, button, down ? 1 : 0);
+  }
+  void Unplug() {
+    if (joystick == nullptr) return;
+    SDL_JoystickClose(joystick);
+    joystick = nullptr;
+    SDL_JoystickDetachVirtual(index);
+  }
+
+ private:
+  int index = -1;
+  SDL_Joystick* joystick = nullptr;
+};
+
+}  // namespace
+
+class PadTest : public AppFixture {
+ protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The dummy window never has the focus, without which SDL drops pad events.
+    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
+    SetPlatformMode(PlatformMode::Sdl);
+    appli = new Appli();
+    ASSERT_EQ(appli->Initialize(), 0);
+    pad = new VirtualPad();
+    ASSERT_TRUE(pad->Ok()) << SDL_GetError();
+    Frames(2);  // the pad is seen on the next frame
+  }
+  void TearDown() override {
+    delete pad;
+    delete appli;
+    SetPlatformMode(PlatformMode::Deterministic);
+    AppFixture::TearDown();
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) ASSERT_EQ(appli->Step(), Appli::kRunning);
+  }
+  // One press: held for a frame, then let go for a frame.
+  void Press(SDL_GameControllerButton button) {
+    pad->Hold(button, true);
+    Frames(1);
+    pad->Hold(button, false);
+    Frames(1);
+  }
+  void StartStageOne() {
+    const int settings[5] = {1, 1, 1, 1, 0};
+    appli->StartAtStage(1, 0, settings);
+    Frames(2);
+    ASSERT_EQ(appli->GetScene(), 3);
+  }
+
+  Appli* appli = nullptr;
+  VirtualPad* pad = nullptr;
+};
+
+TEST_F(PadTest, StartPausesAndResumesAndBackLeavesTheStage) {
+  StartStageOne();
+  Press(SDL_CONTROLLER_BUTTON_START);
+  EXPECT_EQ(appli->GetPaused(), 1);
+  Frames(3);
+  EXPECT_EQ(appli->GetPaused(), 1);
+  Press(SDL_CONTROLLER_BUTTON_START);
+  EXPECT_EQ(appli->GetPaused(), 0);
+  EXPECT_EQ(appli->GetScene(), 3);
+
+  Press(SDL_CONTROLLER_BUTTON_START);
+  ASSERT_EQ(appli->GetPaused(), 1);
+  pad->Hold(SDL_CONTROLLER_BUTTON_B, true);
+  Frames(1);
+  EXPECT_EQ(appli->GetPaused(), 0);
+  EXPECT_EQ(appli->GetScene(), 0);
+  EXPECT_EQ(appli->GetKind(), MenuKind::StageSelect);
+  Frames(3);  // B still held: the stage select is not left by the same press
+  EXPECT_EQ(appli->GetKind(), MenuKind::StageSelect);
+  pad->Hold(SDL_CONTROLLER_BUTTON_B, false);
+  Frames(1);
+
+  Press(SDL_CONTROLLER_BUTTON_B);  // the stage select goes back to the title
+  EXPECT_EQ(appli->GetKind(), MenuKind::Title);
+  for (auto button : {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_START}) {
+    Press(button);  // no single pad press ends the program
+  }
+  EXPECT_EQ(appli->GetScene(), 1);
+}
+
+TEST_F(PadTest, UnpluggingThePadDuringPlayOpensThePauseScreen) {
+  StartStageOne();
+  Frames(3);
+  ASSERT_EQ(appli->GetPaused(), 0);
+  pad->Unplug();
+  Frames(1);
+  EXPECT_EQ(appli->GetPaused(), 1);
+  Frames(3);
+  EXPECT_EQ(appli->GetPaused(), 1);
+}
+
+TEST_F(PadTest, StartOnTheTestStageGoesBackToTheTitle) {
+  const int settings[5] = {1, 1, 1, 1, 0};
+  appli->StartAtStage(0, 0, settings);
+  Frames(2);
+  ASSERT_EQ(appli->GetScene(), 3);
+  Press(SDL_CONTROLLER_BUTTON_START);
+  EXPECT_EQ(appli->GetKind(), MenuKind::Title);
+  EXPECT_NE(appli->GetScene(), 3);
+}
