@@ -295,6 +295,9 @@ void Menu::DrawClearCount(int y, int count) {
 // ---- settings screen
 
 void Menu::LoadSettings() {
+  // The window's own keys switch it without a word to state.dat: the screen
+  // shows the mode the window is in, so confirming it switches nothing.
+  settings[StateFile::kWindowed] = GetWindowMode();
   settingsBackground = LoadGraph("data/設定/設定.jpg", 0);
   highlight = LoadGraph("data/設定/光.png", 0);
   confirmImage = LoadGraph("data/設定/決定.png", 0);

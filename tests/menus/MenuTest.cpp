@@ -251,6 +251,25 @@ TEST_F(MenuTest, SettingsConfirmWritesStateAndAppliesTheWindowModeCancelDoesNot)
   EXPECT_EQ(cancelled->GetNextScene(), 0);
 }
 
+// The window's own keys (F11, Alt+Enter) switch it without writing state.dat.
+TEST_F(MenuTest, SettingsShowTheWindowsModeAndConfirmingItSwitchesNothing) {
+  for (int windowed : {TRUE, FALSE}) {
+    SCOPED_TRACE(windowed);
+    WriteInts("state.dat", {1 - windowed, 1, 0, 0, 0});  // the file says the other mode
+    ChangeWindowMode(windowed);
+    auto menu = Build(MenuKind::Settings);
+    EXPECT_EQ(menu->GetSetting(0), windowed);
+    Tap(*menu, kDown, 4);
+    det::ClearCalls();
+    Step(*menu, {kEnter});
+    EXPECT_EQ(ReadInts("state.dat").at(0), windowed);
+    auto modes = det::CallsNamed("ChangeWindowMode");
+    ASSERT_EQ(modes.size(), 1u);
+    EXPECT_EQ(modes[0].args.at(0), windowed);
+    EXPECT_EQ(GetWindowMode(), windowed);
+  }
+}
+
 TEST_F(MenuTest, SettingsWriteErrorKeepsTheScreenAndItsEdits) {
   std::filesystem::remove("state.dat");
   std::filesystem::create_directories("state.dat/blocked");  // cannot be replaced by a file
@@ -270,12 +289,14 @@ TEST_F(MenuTest, SettingsDrawMarksEachRowsOption) {
   struct Case {
     const char* name;
     std::vector<int> file;
+    int windowed;  // row 0 shows the window's mode, as the file does when it is in step
     std::vector<int> highlightX;  // rows 0..3
   };
-  for (const Case& c : {Case{"zeros and ones", {0, 1, 1, 0, 0}, {575, 647, 647, 575}},
-                        Case{"stray values read as 1", {2147483647, -1, 2, 0, 0}, {647, 647, 647, 575}}}) {
+  for (const Case& c : {Case{"zeros and ones", {0, 1, 1, 0, 0}, FALSE, {575, 647, 647, 575}},
+                        Case{"stray values read as 1", {2147483647, -1, 2, 0, 0}, TRUE, {647, 647, 647, 575}}}) {
     SCOPED_TRACE(c.name);
     WriteInts("state.dat", c.file);
+    ChangeWindowMode(c.windowed);
     auto menu = Build(MenuKind::Settings);
     det::ClearCalls();
     menu->Draw(0);
