@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/AttemptRecorder.h"
+#include "replay/AttemptRecorder.h"
 #include "app/Fps.h"
 #include "app/Key.h"
 #include "app/Scene.h"

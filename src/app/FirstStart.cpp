@@ -3,7 +3,7 @@
 #include "game/SaveFile.h"
 #include "menus/StateFile.h"
 #include "platform/Platform.h"
-#include "platform/PlayerFolder.h"
+#include "platform/files/PlayerFolder.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "app/CommandLine.h"
 #include "app/FirstStart.h"
-#include "platform/DataSearch.h"
-#include "platform/FilePath.h"
-#include "platform/PlayerFolder.h"
+#include "platform/files/DataSearch.h"
+#include "platform/files/FilePath.h"
+#include "platform/files/PlayerFolder.h"
 
 bool PrepareForPlayer(const CommandLine& line) {
   const platform::DataSearch search = platform::SearchDataForThisProgram(line.dataFolder);

@@ -8,11 +8,11 @@
 #include <cstdio>
 
 #include "app/Appli.h"
-#include "app/AttemptRecorder.h"
+#include "replay/AttemptRecorder.h"
 #include "app/CommandLine.h"
-#include "app/ReplayWatch.h"
+#include "replay/ReplayWatch.h"
 #include "app/Startup.h"
-#include "platform/DataSearch.h"
+#include "platform/files/DataSearch.h"
 
 namespace {
 

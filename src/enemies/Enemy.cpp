@@ -7,7 +7,7 @@
 #include <bit>
 #include <cmath>
 
-#include "game/StageRules.h"
+#include "stage/StageRules.h"
 #include "objects/Block.h"
 #include "platform/Platform.h"
 #include "stage/Geometry.h"

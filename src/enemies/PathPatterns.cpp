@@ -4,7 +4,7 @@
 
 #include "enemies/Enemy.h"
 #include "enemies/PatternHelpers.h"
-#include "game/StageRules.h"
+#include "stage/StageRules.h"
 #include "objects/Player.h"
 
 namespace {

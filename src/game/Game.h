@@ -12,7 +12,7 @@
 #include "enemies/NearBalls.h"
 #include "game/FilledCells.h"
 #include "game/PlayFeedback.h"
-#include "game/StageRules.h"
+#include "stage/StageRules.h"
 #include "menus/StateFile.h"
 #include "stage/Geometry.h"
 

@@ -3,7 +3,7 @@
 #include "enemies/Enemy.h"
 #include "game/Game.h"
 #include "game/Spotlight.h"
-#include "game/StageRules.h"
+#include "stage/StageRules.h"
 #include "game/TimeDigits.h"
 #include "objects/Block.h"
 #include "objects/Player.h"

@@ -3,7 +3,7 @@
 
 #include "enemies/Enemy.h"
 #include "game/Game.h"
-#include "game/StageRules.h"
+#include "stage/StageRules.h"
 #include "objects/Block.h"
 #include "objects/BlockGrid.h"
 #include "objects/Player.h"

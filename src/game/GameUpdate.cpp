@@ -6,7 +6,7 @@
 #include "enemies/Enemy.h"
 #include "game/Game.h"
 #include "game/SaveFile.h"
-#include "game/StageRules.h"
+#include "stage/StageRules.h"
 #include "menus/MenuKind.h"
 #include "objects/Block.h"
 #include "objects/Player.h"

@@ -3,7 +3,7 @@
 #include "app/Key.h"
 #include "enemies/Enemy.h"
 #include "enemies/NearBalls.h"
-#include "game/StageRules.h"
+#include "stage/StageRules.h"
 #include "objects/Block.h"
 #include "objects/UfoRules.h"
 #include "platform/Platform.h"

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/FilePath.h"
+#include "platform/files/FilePath.h"
 #include "platform/Machine.h"
 #include "platform/Platform.h"
 

@@ -9,17 +9,17 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ClockScript.h"
-#include "platform/DebugConsole.h"
+#include "platform/deterministic/ClockScript.h"
+#include "platform/sdl/DebugConsole.h"
 #include "platform/FailedLoads.h"
-#include "platform/FocusVeil.h"
-#include "platform/Input.h"
-#include "platform/MillisecondClock.h"
-#include "platform/Pictures.h"
+#include "platform/sdl/FocusVeil.h"
+#include "platform/sdl/Input.h"
+#include "platform/sdl/MillisecondClock.h"
+#include "platform/sdl/Pictures.h"
 #include "platform/PlatformMode.h"
-#include "platform/Recorder.h"
-#include "platform/Screen.h"
-#include "platform/Sounds.h"
+#include "platform/deterministic/Recorder.h"
+#include "platform/sdl/Screen.h"
+#include "platform/sdl/Sounds.h"
 
 namespace platform {
 

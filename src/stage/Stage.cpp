@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "game/StageRules.h"
+#include "stage/StageRules.h"
 #include "platform/Platform.h"
 #include "stage/FileBytes.h"
 #include "stage/Geometry.h"

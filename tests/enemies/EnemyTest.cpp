@@ -8,7 +8,7 @@
 
 #include "EnemyRig.h"
 #include "objects/Block.h"
-#include "platform/Deterministic.h"
+#include "platform/deterministic/Deterministic.h"
 #include "platform/Platform.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "EnemyRig.h"
-#include "platform/Deterministic.h"
+#include "platform/deterministic/Deterministic.h"
 #include "platform/Platform.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "GameWorld.h"
 #include "game/Spotlight.h"
 #include "game/TimeDigits.h"
-#include "platform/Deterministic.h"
+#include "platform/deterministic/Deterministic.h"
 #include "platform/Platform.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "GameWorld.h"
-#include "platform/Deterministic.h"
+#include "platform/deterministic/Deterministic.h"
 #include "platform/Platform.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/Deterministic.h"
+#include "platform/deterministic/Deterministic.h"
 #include "platform/Platform.h"
 #include "platform/PlatformMode.h"
 

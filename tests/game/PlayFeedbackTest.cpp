@@ -5,7 +5,7 @@
 
 #include "GameWorld.h"
 #include "objects/Player.h"
-#include "platform/Deterministic.h"
+#include "platform/deterministic/Deterministic.h"
 #include "platform/Platform.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "GameWorld.h"
 #include "game/SaveFile.h"
-#include "platform/Deterministic.h"
+#include "platform/deterministic/Deterministic.h"
 #include "platform/Platform.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/Key.h"
-#include "platform/Deterministic.h"
+#include "platform/deterministic/Deterministic.h"
 #include "platform/Platform.h"
 #include "platform/PlatformMode.h"
 #include "support/ScratchTest.h"

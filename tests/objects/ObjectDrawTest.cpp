@@ -9,7 +9,7 @@
 
 #include "objects/Block.h"
 #include "objects/Object.h"
-#include "platform/Deterministic.h"
+#include "platform/deterministic/Deterministic.h"
 #include "platform/Platform.h"
 #include "platform/PlatformMode.h"
 

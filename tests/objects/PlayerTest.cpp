@@ -11,7 +11,7 @@
 #include "enemies/Enemy.h"
 #include "objects/Block.h"
 #include "objects/Player.h"
-#include "platform/Deterministic.h"
+#include "platform/deterministic/Deterministic.h"
 #include "platform/Platform.h"
 #include "platform/PlatformMode.h"
 

@@ -1,10 +1,10 @@
-#include "platform/DataSearch.h"
+#include "platform/files/DataSearch.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/FilePath.h"
+#include "platform/files/FilePath.h"
 #include "platform/Platform.h"
-#include "platform/PlayerFolder.h"
+#include "platform/files/PlayerFolder.h"
 #include "support/ScratchTest.h"
 
 using platform::DataSearch;

@@ -1,4 +1,4 @@
-#include "platform/MillisecondClock.h"
+#include "platform/sdl/MillisecondClock.h"
 
 #include <gtest/gtest.h>
 

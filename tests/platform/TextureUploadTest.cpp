@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/TextureUpload.h"
+#include "platform/sdl/TextureUpload.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <iterator>
 #include <string>
 
-#include "platform/Deterministic.h"
+#include "platform/deterministic/Deterministic.h"
 #include "platform/Platform.h"
 #include "platform/PlatformMode.h"
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Deterministic.h"
+#include "platform/deterministic/Deterministic.h"
 
 // The bare window: plain, or set up as the game sets up its own (resizable,
 // with the screen's size as the renderer's logical size).

@@ -2,7 +2,7 @@
 
 #include "ReplayRunner.h"
 #include "app/Appli.h"
-#include "app/FreshRun.h"
+#include "replay/FreshRun.h"
 #include "game/Game.h"
 #include "menus/MenuKind.h"
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "app/ReplayFile.h"
+#include "replay/ReplayFile.h"
 #include "platform/PlatformMode.h"
-#include "platform/ScratchFolder.h"
+#include "replay/RunFolder.h"
 
 class Appli;
 
@@ -32,7 +32,7 @@ class ProgramRun {
 
  private:
   const RunPlan& plan;
-  ScratchFolder scratch;
+  RunFolder scratch;
   std::unique_ptr<Appli> appli;
   int frame = 0;
 };

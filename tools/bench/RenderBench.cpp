@@ -27,8 +27,8 @@
 #include "BareReplay.h"
 #include "FrameStats.h"
 #include "ProgramRun.h"
-#include "app/StateDigest.h"
-#include "platform/Deterministic.h"
+#include "replay/StateDigest.h"
+#include "platform/deterministic/Deterministic.h"
 
 namespace {
 

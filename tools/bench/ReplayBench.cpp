@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ReplayFile.h"
+#include "replay/ReplayFile.h"
 #include "ReplayRunner.h"
 
 namespace {

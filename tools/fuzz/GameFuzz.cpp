@@ -16,7 +16,7 @@
 
 #include "app/Key.h"
 #include "game/Game.h"
-#include "platform/Deterministic.h"
+#include "platform/deterministic/Deterministic.h"
 #include "platform/Platform.h"
 #include "platform/PlatformMode.h"
 

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "objects/Block.h"
-#include "platform/Deterministic.h"
+#include "platform/deterministic/Deterministic.h"
 #include "platform/PlatformMode.h"
 #include "stage/MemoryBytes.h"
 #include "stage/Stage.h"

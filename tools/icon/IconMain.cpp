@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/UfoIcon.h"
+#include "platform/sdl/UfoIcon.h"
 
 int main(int argc, char** argv) {
   constexpr int kLargest = 1024;

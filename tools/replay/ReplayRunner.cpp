@@ -7,14 +7,14 @@
 #include <fstream>
 
 #include "app/Appli.h"
-#include "app/FreshRun.h"
-#include "app/ReplayDriver.h"
-#include "app/StateDigest.h"
+#include "replay/FreshRun.h"
+#include "replay/ReplayDriver.h"
+#include "replay/StateDigest.h"
 #include "game/Game.h"
 #include "game/SaveFile.h"
 #include "menus/StateFile.h"
-#include "platform/Deterministic.h"
-#include "platform/ScratchFolder.h"
+#include "platform/deterministic/Deterministic.h"
+#include "replay/RunFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -147,7 +147,7 @@ ReplayResult RunReplay(const Replay& replay, const ReplayOptions& given) {
     result.line = StageName(replay) + ": not run: " + problem;
     return result;
   }
-  ScratchFolder scratch(options.dataDir, replay.slot, replay.clearedStages, replay.settings);
+  RunFolder scratch(options.dataDir, replay.slot, replay.clearedStages, replay.settings);
   if (!scratch.Ok()) {
     ReplayResult result;
     result.line = StageName(replay) + ": not cleared: cannot prepare a scratch folder";

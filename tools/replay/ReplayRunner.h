@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/ReplayDriver.h"
-#include "app/ReplayFile.h"
-#include "app/StateDigest.h"
+#include "replay/ReplayDriver.h"
+#include "replay/ReplayFile.h"
+#include "replay/StateDigest.h"
 
 struct ReplayOptions {
   std::string dataDir;                              // the data folder to play with

@@ -1,21 +1,21 @@
 #include "GameDriver.h"
 
 #include "ReplayRunner.h"
-#include "app/ReplayFile.h"
-#include "platform/ScratchFolder.h"
+#include "replay/ReplayFile.h"
+#include "replay/RunFolder.h"
 #include "app/Appli.h"
-#include "app/FreshRun.h"
+#include "replay/FreshRun.h"
 #include "game/Game.h"
 #include "menus/StateFile.h"
 #include "objects/Player.h"
-#include "platform/Deterministic.h"
+#include "platform/deterministic/Deterministic.h"
 #include "platform/Platform.h"
 #include "platform/PlatformMode.h"
 #include "stage/Stage.h"
 
 GameDriver::GameDriver(const std::string& dataDir, int stage, std::uint32_t seed, bool ghost)
     : ghost(ghost) {
-  scratch = std::make_unique<ScratchFolder>(dataDir, 0, std::vector<int>{}, std::vector<int>{});
+  scratch = std::make_unique<RunFolder>(dataDir, 0, std::vector<int>{}, std::vector<int>{});
   if (!scratch->Ok()) return;
   StartFreshRun(seed);
   det::EnableOffscreenRendering(false);

@@ -11,7 +11,7 @@
 class Appli;
 class Game;
 class Player;
-class ScratchFolder;
+class RunFolder;
 
 class GameDriver {
  public:
@@ -33,7 +33,7 @@ class GameDriver {
  private:
   void Unfeel();
 
-  std::unique_ptr<ScratchFolder> scratch;
+  std::unique_ptr<RunFolder> scratch;
   std::unique_ptr<Appli> appli;
   bool ghost = false;
   bool unfelt = false;

@@ -14,7 +14,7 @@
 #include "WorldFrame.h"
 #include "enemies/Enemy.h"
 #include "game/Game.h"
-#include "game/StageRules.h"
+#include "stage/StageRules.h"
 #include "objects/Player.h"
 #include "objects/UfoRules.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ReplayFile.h"
+#include "replay/ReplayFile.h"
 #include "UfoModel.h"
 
 struct SolveOptions {

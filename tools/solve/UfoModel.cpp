@@ -1,9 +1,9 @@
 #include "UfoModel.h"
 
-#include "app/ReplayFile.h"
+#include "replay/ReplayFile.h"
 #include "WorldFrame.h"
 #include "game/Game.h"
-#include "game/StageRules.h"
+#include "stage/StageRules.h"
 #include "objects/Player.h"
 #include "objects/UfoRules.h"
 #include "stage/Stage.h"

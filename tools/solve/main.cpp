@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ReplayFile.h"
+#include "replay/ReplayFile.h"
 #include "Solver.h"
 #include "stage/Geometry.h"
 

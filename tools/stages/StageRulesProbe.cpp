@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/FreshRun.h"
+#include "replay/FreshRun.h"
 #include "enemies/Enemy.h"
 #include "objects/UfoRules.h"
 #include "platform/Platform.h"

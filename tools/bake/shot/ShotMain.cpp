@@ -16,12 +16,12 @@
 #include <string>
 #include <system_error>
 
-#include "app/FreshRun.h"
+#include "replay/FreshRun.h"
 #include "app/Key.h"
 #include "game/Game.h"
 #include "objects/Player.h"
 #include "objects/UfoRules.h"
-#include "platform/Deterministic.h"
+#include "platform/deterministic/Deterministic.h"
 #include "platform/Platform.h"
 #include "platform/PlatformMode.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "ProgramRun.h"
-#include "platform/Deterministic.h"
+#include "platform/deterministic/Deterministic.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/ReplayFile.h"
+#include "replay/ReplayFile.h"
 
 namespace {
 

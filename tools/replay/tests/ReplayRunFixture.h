@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ReplayRunner.h"
-#include "app/ReplayFile.h"
+#include "replay/ReplayFile.h"
 
 namespace replay_test {
 

@@ -2,13 +2,13 @@
 
 #include "ReplayRunFixture.h"
 #include "app/Appli.h"
-#include "app/AttemptRecorder.h"
-#include "app/FreshRun.h"
-#include "app/ReplayWatch.h"
+#include "replay/AttemptRecorder.h"
+#include "replay/FreshRun.h"
+#include "replay/ReplayWatch.h"
 #include "game/Game.h"
-#include "platform/Deterministic.h"
+#include "platform/deterministic/Deterministic.h"
 #include "platform/Platform.h"
-#include "platform/ScratchFolder.h"
+#include "replay/RunFolder.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ TEST_F(ReplayRun, AnAttemptInTheWindowIsKeptWhenItIsTheBestAndReplaysExactly) {
   std::string error;
   int bestFrame = 0;
   {
-    ScratchFolder folder(dataDir.string(), 0, {}, {});
+    RunFolder folder(dataDir.string(), 0, {}, {});
     ASSERT_TRUE(folder.Ok());
     bestFrame = PlayRecordedAttempt(400);
     ASSERT_GT(bestFrame, 400);
@@ -171,7 +171,7 @@ TEST_F(ReplayRun, EveryClearInTheWindowIsKeptAlsoOnAStageReachedWithEnter) {
   std::string error;
   std::pair<int, int> first;
   {
-    ScratchFolder folder(dataDir.string(), 0, {}, {});
+    RunFolder folder(dataDir.string(), 0, {}, {});
     ASSERT_TRUE(folder.Ok());
     first = PlayOnward(400, 350);
     ASSERT_GT(first.first, 400);

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/ReplayFile.h"
+#include "replay/ReplayFile.h"
 #include "ReplayRunner.h"
 #include "Solver.h"
 

@@ -1,4 +1,4 @@
-#include "platform/DebugConsole.h"
+#include "platform/sdl/DebugConsole.h"
 
 #include <cstdio>
 

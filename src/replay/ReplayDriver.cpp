@@ -1,9 +1,9 @@
-#include "app/ReplayDriver.h"
+#include "replay/ReplayDriver.h"
 
 #include <algorithm>
 
 #include "app/Appli.h"
-#include "platform/Deterministic.h"
+#include "platform/deterministic/Deterministic.h"
 #include "platform/Platform.h"
 #include "platform/RunScript.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "app/ReplayFile.h"
+#include "replay/ReplayFile.h"
 
 class Appli;
 

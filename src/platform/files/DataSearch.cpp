@@ -1,11 +1,11 @@
-#include "platform/DataSearch.h"
+#include "platform/files/DataSearch.h"
 
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/FilePath.h"
+#include "platform/files/FilePath.h"
 
 #ifndef LUMIVANE_DATA_FROM_BINARY
 #define LUMIVANE_DATA_FROM_BINARY "../share/lumivane/data"

@@ -1,4 +1,4 @@
-#include "platform/PlayerFolder.h"
+#include "platform/files/PlayerFolder.h"
 
 #include <unistd.h>
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-class ScratchFolder {
+class RunFolder {
  public:
-  ScratchFolder(const std::string& dataDir, int slot, const std::vector<int>& clearedStages,
+  RunFolder(const std::string& dataDir, int slot, const std::vector<int>& clearedStages,
                 const std::vector<int>& settings);
-  ~ScratchFolder();
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  ~RunFolder();
+  RunFolder(const RunFolder&) = delete;
+  RunFolder& operator=(const RunFolder&) = delete;
 
   bool Ok() const { return ok; }
   const std::string& Path() const { return path; }

@@ -1,4 +1,4 @@
-#include "app/StateDigest.h"
+#include "replay/StateDigest.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "platform/Pictures.h"
+#include "platform/sdl/Pictures.h"
 
 #include <SDL_image.h>
 
@@ -7,10 +7,10 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/FilePath.h"
-#include "platform/ImageSize.h"
+#include "platform/files/FilePath.h"
+#include "platform/sdl/ImageSize.h"
 #include "platform/Machine.h"
-#include "platform/TextureUpload.h"
+#include "platform/sdl/TextureUpload.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
-#include "platform/Screen.h"
+#include "platform/sdl/Screen.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
 
-#include "platform/UfoIcon.h"
+#include "platform/sdl/UfoIcon.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Deterministic.h"
+#include "platform/deterministic/Deterministic.h"
 
 namespace platform {
 

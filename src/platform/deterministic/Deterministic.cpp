@@ -1,4 +1,4 @@
-#include "platform/Deterministic.h"
+#include "platform/deterministic/Deterministic.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,4 +1,4 @@
-#include "platform/ClockScript.h"
+#include "platform/deterministic/ClockScript.h"
 
 #include <utility>
 

@@ -1,12 +1,12 @@
-#include "app/ReplayWatch.h"
+#include "replay/ReplayWatch.h"
 
 #include <cstdio>
 
 #include "app/Appli.h"
-#include "app/FreshRun.h"
-#include "app/ReplayDriver.h"
-#include "app/ReplayFile.h"
-#include "platform/ScratchFolder.h"
+#include "replay/FreshRun.h"
+#include "replay/ReplayDriver.h"
+#include "replay/ReplayFile.h"
+#include "replay/RunFolder.h"
 
 int WatchReplay(const std::string& path, const std::string& dataDir, PlatformMode mode,
                 const WatchedFrame& afterFrame) {
@@ -16,7 +16,7 @@ int WatchReplay(const std::string& path, const std::string& dataDir, PlatformMod
     std::fprintf(stderr, "lumivane: %s: %s\n", path.c_str(), error.c_str());
     return 2;
   }
-  ScratchFolder scratch(dataDir, replay.slot, replay.clearedStages, replay.settings);
+  RunFolder scratch(dataDir, replay.slot, replay.clearedStages, replay.settings);
   if (!scratch.Ok()) {
     std::fprintf(stderr, "lumivane: cannot prepare a folder to play %s in\n", path.c_str());
     return 1;

@@ -1,4 +1,4 @@
-#include "platform/TextureUpload.h"
+#include "platform/sdl/TextureUpload.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "platform/Recorder.h"
+#include "platform/deterministic/Recorder.h"
 
 #include <utility>
 

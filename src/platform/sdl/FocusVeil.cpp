@@ -1,10 +1,10 @@
-#include "platform/FocusVeil.h"
+#include "platform/sdl/FocusVeil.h"
 
 #include <SDL_image.h>
 
 #include <string>
 
-#include "platform/FilePath.h"
+#include "platform/files/FilePath.h"
 
 namespace platform {
 

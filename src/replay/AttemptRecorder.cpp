@@ -1,11 +1,11 @@
-#include "app/AttemptRecorder.h"
+#include "replay/AttemptRecorder.h"
 
 #include <cstdio>
 #include <utility>
 
 #include "app/Appli.h"
 #include "app/Key.h"
-#include "app/StateDigest.h"
+#include "replay/StateDigest.h"
 #include "game/Game.h"
 #include "game/SaveFile.h"
 #include "platform/Platform.h"

@@ -1,7 +1,7 @@
-#include "app/FreshRun.h"
+#include "replay/FreshRun.h"
 
 #include "app/Fps.h"
-#include "platform/Deterministic.h"
+#include "platform/deterministic/Deterministic.h"
 #include "platform/PlatformMode.h"
 
 void StartFreshRun(std::uint32_t seed, PlatformMode mode) {

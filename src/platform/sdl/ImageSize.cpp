@@ -1,4 +1,4 @@
-#include "platform/ImageSize.h"
+#include "platform/sdl/ImageSize.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/ScratchFolder.h"
+#include "replay/RunFolder.h"
 
 #include <unistd.h>
 
@@ -27,7 +27,7 @@ void WriteInts(const fs::path& file, const std::vector<std::int32_t>& values) {
 
 }  // namespace
 
-ScratchFolder::ScratchFolder(const std::string& dataDir, int slot,
+RunFolder::RunFolder(const std::string& dataDir, int slot,
                              const std::vector<int>& clearedStages, const std::vector<int>& settings) {
   std::error_code error;
   previousDir = fs::current_path(error).string();
@@ -51,14 +51,14 @@ ScratchFolder::ScratchFolder(const std::string& dataDir, int slot,
   ok = chdir(path.c_str()) == 0;
 }
 
-void ScratchFolder::Leave() {
+void RunFolder::Leave() {
   if (!previousDir.empty() && chdir(previousDir.c_str()) != 0) {
     // Nothing sensible to do: the run is over either way.
   }
   previousDir.clear();
 }
 
-bool ScratchFolder::KeepAs(const std::string& target) {
+bool RunFolder::KeepAs(const std::string& target) {
   Leave();
   if (path.empty()) return false;
   std::error_code error;
@@ -74,7 +74,7 @@ bool ScratchFolder::KeepAs(const std::string& target) {
   return true;
 }
 
-ScratchFolder::~ScratchFolder() {
+RunFolder::~RunFolder() {
   Leave();
   std::error_code error;
   if (!path.empty()) fs::remove_all(path, error);

@@ -1,10 +1,10 @@
-#include "platform/Sounds.h"
+#include "platform/sdl/Sounds.h"
 
 #include <unistd.h>
 
 #include <cstring>
 
-#include "platform/FilePath.h"
+#include "platform/files/FilePath.h"
 
 namespace platform {
 

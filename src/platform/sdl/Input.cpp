@@ -1,8 +1,8 @@
-#include "platform/Input.h"
+#include "platform/sdl/Input.h"
 
 #include <cstring>
 
-#include "platform/KeyMap.h"
+#include "platform/sdl/KeyMap.h"
 
 namespace platform {
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "app/ReplayFile.h"
+#include "replay/ReplayFile.h"
 
 class Appli;
 

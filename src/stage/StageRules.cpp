@@ -1,4 +1,4 @@
-#include "game/StageRules.h"
+#include "stage/StageRules.h"
 
 #include <array>
 #include <cstddef>

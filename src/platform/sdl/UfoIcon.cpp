@@ -1,4 +1,4 @@
-#include "platform/UfoIcon.h"
+#include "platform/sdl/UfoIcon.h"
 
 #include <cmath>
 
