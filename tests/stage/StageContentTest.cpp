@@ -19,8 +19,10 @@
 
 namespace {
 
-const std::filesystem::path kShipped =
-    std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "assets" / "stages";
+// Absolute before any test changes the working folder: a cached build may name
+// this file relative to the build folder.
+const std::filesystem::path kShipped = std::filesystem::absolute(
+    std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "assets" / "stages");
 
 class StageContent : public StageFolder {
  protected:
