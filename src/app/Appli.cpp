@@ -11,7 +11,6 @@
 #include "game/NumberListFile.h"
 #include "game/SaveFile.h"
 #include "menus/Menu.h"
-#include "menus/MenuKind.h"
 #include "menus/StateFile.h"
 #include "platform/Platform.h"
 #include "stage/Geometry.h"
@@ -19,7 +18,7 @@
 namespace {
 
 constexpr int kStages = geo::kStageCount;
-constexpr int kSettings = StateFile::kCount;
+constexpr int kSettings = Setting::kCount;
 
 }  // namespace
 
@@ -144,7 +143,7 @@ int Appli::LoadAndLoop(const char* path) {
 }
 
 void Appli::StartMenuMusic() {
-  bool musicOn = settings[StateFile::kMusicOff] == 0;
+  bool musicOn = settings[Setting::kMusicOff] == 0;
   if (kind == MenuKind::Title && musicPlaying == 0 && musicOn) {
     DeleteSoundMem(titleMusic);  // a song stopped by the settings is loaded anew
     titleMusic = LoadAndLoop("data/曲/title.ogg");
@@ -245,7 +244,7 @@ void Appli::BuildGame() {
     onward.pending = false;
     game->CarryOver(onward.pauseCursor, onward.clock);
     game->Draw(0);
-    if (settings[StateFile::kFrameRateHidden] == 0 && stage >= 1) fps->Draw();
+    if (settings[Setting::kFrameRateHidden] == 0 && stage >= 1) fps->Draw();
   }
 }
 
@@ -272,7 +271,7 @@ void Appli::RunGame(int escape) {
     delete game;
     game = nullptr;
   }
-  if (settings[StateFile::kFrameRateHidden] == 0 && stage >= 1) fps->Draw();
+  if (settings[Setting::kFrameRateHidden] == 0 && stage >= 1) fps->Draw();
 }
 
 // On the pause screen the pad's Start resumes and its back button leaves for

@@ -84,7 +84,7 @@ class Appli {
   int musicPlaying;
   int songNumbers[geo::kStageCount];
   int difficulties[geo::kStageCount];
-  int settings[StateFile::kCount];
+  int settings[Setting::kCount];
   int lastStageCleared;
   int stageNameImages[geo::kStageCount];
   int songNameImages[geo::kStageCount];

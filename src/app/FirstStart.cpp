@@ -17,7 +17,7 @@ bool WriteEmptySlot(const char* path) {
 }
 
 bool WriteDefaultSettings() {
-  int settings[StateFile::kCount];
+  int settings[Setting::kCount];
   StateFile::Read(settings);  // the file is missing, so these are the defaults
   return StateFile::Write(settings) == 0;
 }

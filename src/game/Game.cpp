@@ -174,7 +174,7 @@ int Game::SetSounds(int* cursor, int* decide) {
   return 0;
 }
 int Game::SetSetting(int value, int index) {
-  if (index >= 0 && index < StateFile::kCount) settings[index] = value;
+  if (index >= 0 && index < Setting::kCount) settings[index] = value;
   return 0;
 }
 

@@ -13,7 +13,6 @@
 #include "game/FilledCells.h"
 #include "game/PlayFeedback.h"
 #include "stage/StageRules.h"
-#include "menus/StateFile.h"
 #include "stage/Geometry.h"
 
 class Key;
@@ -132,8 +131,8 @@ class Game {
   int CheckRival();
   int Retry(int first, int end);
   int RunClear();
-  int MusicOn() const { return settings[StateFile::kMusicOff] == 0; }
-  int EffectsOn() const { return settings[StateFile::kEffectsOff] == 0; }
+  int MusicOn() const { return settings[Setting::kMusicOff] == 0; }
+  int EffectsOn() const { return settings[Setting::kEffectsOff] == 0; }
 
   // ---- the block grid and its copies in the player and the enemies
   int InGrid(int row, int col) const {
@@ -206,7 +205,7 @@ class Game {
   int clearVariant = 0;
   int songNumbers[kStageCount] = {};
   int difficulties[kStageCount] = {};
-  int settings[StateFile::kCount] = {};
+  int settings[Setting::kCount] = {};
   int saveBuffer[kStageCount] = {};
   int* stageNameImages[kStageCount] = {};
   int* songNameImages[kStageCount] = {};

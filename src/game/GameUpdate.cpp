@@ -7,7 +7,6 @@
 #include "game/Game.h"
 #include "game/SaveFile.h"
 #include "stage/StageRules.h"
-#include "menus/MenuKind.h"
 #include "objects/Block.h"
 #include "objects/Player.h"
 #include "platform/Platform.h"

@@ -162,12 +162,12 @@ void Menu::SampleInput() {
 }
 
 void Menu::PlayCursorSound(bool always) {
-  if (cursorSound != nullptr && (always || settings[StateFile::kEffectsOff] == 0))
+  if (cursorSound != nullptr && (always || settings[Setting::kEffectsOff] == 0))
     PlaySoundMem(*cursorSound, DX_PLAYTYPE_BACK, TRUE);
 }
 
 void Menu::PlayDecideSound(bool always) {
-  if (decideSound != nullptr && (always || settings[StateFile::kEffectsOff] == 0))
+  if (decideSound != nullptr && (always || settings[Setting::kEffectsOff] == 0))
     PlaySoundMem(*decideSound, DX_PLAYTYPE_BACK, TRUE);
 }
 
@@ -297,7 +297,7 @@ void Menu::DrawClearCount(int y, int count) {
 void Menu::LoadSettings() {
   // The window's own keys switch it without a word to state.dat: the screen
   // shows the mode the window is in, so confirming it switches nothing.
-  settings[StateFile::kWindowed] = GetWindowMode();
+  settings[Setting::kWindowed] = GetWindowMode();
   settingsBackground = LoadGraph("data/設定/設定.jpg", 0);
   highlight = LoadGraph("data/設定/光.png", 0);
   confirmImage = LoadGraph("data/設定/決定.png", 0);
@@ -315,15 +315,15 @@ int Menu::UpdateSettings() {
     if (onRow) settings[cursor] = 0;
   }
   cursor = Clamp(cursor, 0, kSettingCount - 1);
-  if (cursor < StateFile::kConfirm) settings[StateFile::kConfirm] = 0;
-  if (cursor != StateFile::kConfirm || enterCount != 1) return 0;
+  if (cursor < Setting::kConfirm) settings[Setting::kConfirm] = 0;
+  if (cursor != Setting::kConfirm || enterCount != 1) return 0;
   PlayDecideSound(true);
-  if (settings[StateFile::kConfirm] == 0) {
+  if (settings[Setting::kConfirm] == 0) {
     // Settings whose folder could not be synced are in place: report it and go on.
     const int written = StateFile::Write(settings);
     if (written != 0) printfDx("write error\n");
     if (written == -1) return 0;
-    ChangeWindowMode(settings[StateFile::kWindowed] != 0 ? TRUE : FALSE);
+    ChangeWindowMode(settings[Setting::kWindowed] != 0 ? TRUE : FALSE);
   }
   kind = MenuKind::Title;
   nextScene = Scene::BuildMenu;
@@ -338,7 +338,7 @@ void Menu::DrawSettings() {
   for (int row = 0; row < 4; row++) {
     DrawGraph(575 + 72 * OptionOf(settings[row]), 138 + 124 * row, highlight, TRUE);
   }
-  const int confirm = settings[StateFile::kConfirm];
+  const int confirm = settings[Setting::kConfirm];
   DrawGraph(426 + 87 * OptionOf(confirm), 640, confirm == 0 ? confirmImage : cancelImage, TRUE);
 }
 

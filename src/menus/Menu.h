@@ -5,7 +5,6 @@
 // scene or screen. Every picture it loads is released with it.
 
 #include "app/Scene.h"
-#include "menus/MenuKind.h"
 #include "stage/Geometry.h"
 
 class Key;

@@ -7,19 +7,19 @@ namespace {
 constexpr const char* kPath = "state.dat";
 }  // namespace
 
-int StateFile::Read(int settings[kCount]) {
+int StateFile::Read(int settings[Setting::kCount]) {
   unsigned char bytes[kBytes] = {};
   const int got = ReadSmallFile(kPath, bytes, sizeof bytes);
   const int whole = got < 0 ? 0 : got / 4;
-  for (int i = 0; i < kCount; i++) {
-    settings[i] = i < whole ? LittleEndian::ReadInt(bytes + 4 * i) : kDefaults[i];
+  for (int i = 0; i < Setting::kCount; i++) {
+    settings[i] = i < whole ? LittleEndian::ReadInt(bytes + 4 * i) : Setting::kDefaults[i];
   }
   return got == kBytes ? 0 : -1;
 }
 
-int StateFile::Write(const int settings[kCount]) {
+int StateFile::Write(const int settings[Setting::kCount]) {
   unsigned char bytes[kBytes];
-  for (int i = 0; i < kCount; i++) LittleEndian::WriteInt(bytes + 4 * i, settings[i]);
+  for (int i = 0; i < Setting::kCount; i++) LittleEndian::WriteInt(bytes + 4 * i, settings[i]);
   return WriteFileAtomically(kPath, bytes, sizeof bytes);
 }
 

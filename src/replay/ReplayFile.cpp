@@ -257,9 +257,9 @@ bool SaveReplay(const std::string& path, const Replay& replay) {
   return static_cast<bool>(file);
 }
 
-std::array<int, StateFile::kCount> SettingsOf(const Replay& replay) {
-  std::array<int, StateFile::kCount> settings;
-  std::copy(std::begin(StateFile::kDefaults), std::end(StateFile::kDefaults), settings.begin());
+std::array<int, Setting::kCount> SettingsOf(const Replay& replay) {
+  std::array<int, Setting::kCount> settings;
+  std::copy(std::begin(Setting::kDefaults), std::end(Setting::kDefaults), settings.begin());
   for (std::size_t j = 0; j < replay.settings.size() && j < settings.size(); ++j) settings[j] = replay.settings[j];
   return settings;
 }

@@ -65,7 +65,7 @@ std::string FormatReplay(const Replay& replay);
 bool SaveReplay(const std::string& path, const Replay& replay);
 
 // The five settings a run plays with: the replay's own, the defaults for the rest.
-std::array<int, StateFile::kCount> SettingsOf(const Replay& replay);
+std::array<int, Setting::kCount> SettingsOf(const Replay& replay);
 
 // "RZ" style spelling of one frame's input; "." when nothing is held.
 std::string FormatInput(std::uint8_t input);

@@ -45,8 +45,8 @@ RunFolder::RunFolder(const std::string& dataDir, int slot,
     }
     WriteInts(fs::path(path) / ("save" + std::to_string(i + 1) + ".dat"), flags);
   }
-  std::vector<std::int32_t> state(std::begin(StateFile::kDefaults), std::end(StateFile::kDefaults));
-  if (settings.size() == StateFile::kCount) state.assign(settings.begin(), settings.end());
+  std::vector<std::int32_t> state(std::begin(Setting::kDefaults), std::end(Setting::kDefaults));
+  if (settings.size() == Setting::kCount) state.assign(settings.begin(), settings.end());
   WriteInts(fs::path(path) / "state.dat", state);
   ok = chdir(path.c_str()) == 0;
 }

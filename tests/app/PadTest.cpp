@@ -7,7 +7,7 @@
 #include "AppFixture.h"
 #include "app/Appli.h"
 #include "game/Game.h"
-#include "menus/MenuKind.h"
+#include "app/Scene.h"
 
 namespace {
 

@@ -20,7 +20,7 @@ class MenuTest : public ScreenFixture {
   void SetUp() override {
     ScreenFixture::SetUp();
     LayOutData();
-    WriteInts("state.dat", std::vector<int>(std::begin(StateFile::kDefaults), std::end(StateFile::kDefaults)));
+    WriteInts("state.dat", std::vector<int>(std::begin(Setting::kDefaults), std::end(Setting::kDefaults)));
     cursorSound = LoadSoundMem("data/効果音/botan.mp3", 3, -1);
     decideSound = LoadSoundMem("data/効果音/botan2.mp3", 3, -1);
     for (int i = 0; i < 50; i++) names[i] = LoadGraph("data/タイトル/star.png", 0);

@@ -4,7 +4,7 @@
 #include "app/Appli.h"
 #include "replay/FreshRun.h"
 #include "game/Game.h"
-#include "menus/MenuKind.h"
+#include "app/Scene.h"
 
 namespace {
 

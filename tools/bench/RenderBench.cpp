@@ -52,7 +52,7 @@ struct Options {
 };
 
 // One measured scene: which run, which frames of it (by label), and the results.
-struct Scene {
+struct MeasuredScene {
   const char* name;
   int run;
   std::string label;
@@ -110,7 +110,7 @@ bool MakePlans(const Options& options, std::vector<RunPlan>& plans) {
   return true;
 }
 
-std::vector<Scene> MakeScenes() {
+std::vector<MeasuredScene> MakeScenes() {
   return {{"title", 0, "title", false, 0, {}, {}, {}, {}, {}},
           {"stage-1", 1, "stage 1", false, 0, {}, {}, {}, {}, {}},
           {"stage-50-busiest", 2, "stage 50", true, 0, {}, {}, {}, {}, {}},
@@ -118,7 +118,7 @@ std::vector<Scene> MakeScenes() {
 }
 
 // Keeps this frame's calls when the scene wants them.
-void Offer(Scene& scene, int limit, int frame, const std::vector<det::Call>& calls) {
+void Offer(MeasuredScene& scene, int limit, int frame, const std::vector<det::Call>& calls) {
   if (++scene.seen <= kLoadingFrames) return;
   if (!scene.busiest) {
     if (static_cast<int>(scene.frames.size()) >= limit) return;
@@ -141,14 +141,14 @@ void Offer(Scene& scene, int limit, int frame, const std::vector<det::Call>& cal
 }
 
 // The deterministic pass: the calls of the chosen frames, and the checksums.
-bool RecordRun(const Options& options, const RunPlan& plan, int run, std::vector<Scene>& scenes,
+bool RecordRun(const Options& options, const RunPlan& plan, int run, std::vector<MeasuredScene>& scenes,
                std::vector<std::uint32_t>& digests) {
   ProgramRun program(plan, options.dataDir, PlatformMode::Deterministic);
   if (!program.Ok()) return false;
   det::SetRecording(true);
   while (program.Step()) {
     const std::string label = SceneLabel(program.App());
-    for (Scene& scene : scenes) {
+    for (MeasuredScene& scene : scenes) {
       if (scene.run == run && scene.label == label) Offer(scene, options.frames, program.Frame(), det::Calls());
     }
     det::ClearCalls();
@@ -157,7 +157,7 @@ bool RecordRun(const Options& options, const RunPlan& plan, int run, std::vector
   return true;
 }
 
-using FrameRef = std::pair<Scene*, std::size_t>;  // a scene and the index of a frame in it
+using FrameRef = std::pair<MeasuredScene*, std::size_t>;  // a scene and the index of a frame in it
 
 void TimeBareFrames(BareReplay& bare, std::vector<FrameRef>& frames) {
   for (const auto& [scene, index] : frames) {
@@ -173,7 +173,7 @@ void TimeBareFrames(BareReplay& bare, std::vector<FrameRef>& frames) {
 // in the game, and after every few of them the same frames in bare SDL, so
 // both meet the same load from the rest of the machine (and two windows do
 // not swap their renderers every frame). False when the run departs from the record.
-bool TimeRun(const Options& options, const RunPlan& plan, int run, std::vector<Scene>& scenes,
+bool TimeRun(const Options& options, const RunPlan& plan, int run, std::vector<MeasuredScene>& scenes,
              const std::vector<std::uint32_t>& digests) {
   constexpr std::size_t kTurn = 8;  // frames per turn of each side
   ProgramRun program(plan, options.dataDir, PlatformMode::SdlScripted);
@@ -184,7 +184,7 @@ bool TimeRun(const Options& options, const RunPlan& plan, int run, std::vector<S
     return false;
   }
   std::map<int, FrameRef> wanted;
-  for (Scene& scene : scenes) {
+  for (MeasuredScene& scene : scenes) {
     if (scene.run != run) continue;
     for (std::size_t i = 0; i < scene.frames.size(); ++i) {
       wanted[scene.frames[i]] = {&scene, i};
@@ -214,12 +214,12 @@ bool TimeRun(const Options& options, const RunPlan& plan, int run, std::vector<S
   return exact;
 }
 
-void PrintTable(const Options& options, const std::vector<Scene>& scenes,
+void PrintTable(const Options& options, const std::vector<MeasuredScene>& scenes,
                 const std::vector<bool>& exact) {
   std::printf("renderer %s\n", options.renderer.c_str());
   std::printf("%-18s %6s %7s %9s %9s %9s %9s %6s %5s\n", "scene", "frames", "sprites", "game-med",
               "game-p99", "bare-med", "bare-p99", "ratio", "exact");
-  for (const Scene& scene : scenes) {
+  for (const MeasuredScene& scene : scenes) {
     if (scene.frames.empty()) {
       std::printf("%-18s not reached\n", scene.name);
       continue;
@@ -335,7 +335,7 @@ int main(int argc, char** argv) {
   if (options.memory) return MeasureMemory(options, plans);
   if (options.pacing) return MeasurePacing(options, plans);
 
-  std::vector<Scene> scenes = MakeScenes();
+  std::vector<MeasuredScene> scenes = MakeScenes();
   std::vector<bool> exact(plans.size(), false);
   for (std::size_t run = 0; run < plans.size(); ++run) {
     std::vector<std::uint32_t> digests;

@@ -22,7 +22,7 @@ GameDriver::GameDriver(const std::string& dataDir, int stage, std::uint32_t seed
   det::SetRecording(false);
   appli = std::make_unique<Appli>();
   if (appli->Initialize() == -1) return;
-  appli->StartAtStage(stage, 0, StateFile::kDefaults);
+  appli->StartAtStage(stage, 0, Setting::kDefaults);
   ok = true;
 }
 
