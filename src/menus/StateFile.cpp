@@ -3,10 +3,6 @@
 #include "game/LittleEndian.h"
 #include "platform/Platform.h"
 
-namespace {
-constexpr const char* kPath = "state.dat";
-}  // namespace
-
 int StateFile::Read(int settings[Setting::kCount]) {
   unsigned char bytes[kBytes] = {};
   const int got = ReadSmallFile(kPath, bytes, sizeof bytes);
@@ -17,9 +13,13 @@ int StateFile::Read(int settings[Setting::kCount]) {
   return got == kBytes ? 0 : -1;
 }
 
+void StateFile::Encode(const int settings[Setting::kCount], unsigned char (&bytes)[kBytes]) {
+  for (int i = 0; i < Setting::kCount; i++) LittleEndian::WriteInt(bytes + 4 * i, settings[i]);
+}
+
 int StateFile::Write(const int settings[Setting::kCount]) {
   unsigned char bytes[kBytes];
-  for (int i = 0; i < Setting::kCount; i++) LittleEndian::WriteInt(bytes + 4 * i, settings[i]);
+  Encode(settings, bytes);
   return WriteFileAtomically(kPath, bytes, sizeof bytes);
 }
 

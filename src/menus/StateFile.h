@@ -6,6 +6,7 @@
 
 class StateFile {
  public:
+  static constexpr const char* kPath = "state.dat";
   static constexpr int kBytes = 4 * Setting::kCount;
 
   // Fills all five values. Values the file does not hold in full take the
@@ -15,6 +16,8 @@ class StateFile {
   // Replaces state.dat as a whole, never leaving it half-written. 0; -1 when
   // nothing was written; kWrittenNotSynced when it was but may not survive a power cut.
   static int Write(const int settings[Setting::kCount]);
+
+  static void Encode(const int settings[Setting::kCount], unsigned char (&bytes)[kBytes]);
 
   // Removes temporaries that an interrupted write left behind.
   static void RemoveStaleTemporaries();

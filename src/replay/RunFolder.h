@@ -5,24 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/TempFolder.h"
+
 class RunFolder {
  public:
   RunFolder(const std::string& dataDir, int slot, const std::vector<int>& clearedStages,
-                const std::vector<int>& settings);
-  ~RunFolder();
-  RunFolder(const RunFolder&) = delete;
-  RunFolder& operator=(const RunFolder&) = delete;
+            const std::vector<int>& settings);
 
   bool Ok() const { return ok; }
-  const std::string& Path() const { return path; }
   // Leaves the folder and moves it to `target` (which must not exist) instead
   // of deleting it; false when it could not be moved.
-  bool KeepAs(const std::string& target);
+  bool KeepAs(const std::string& target) { return folder.KeepAs(target); }
 
  private:
-  std::string path;
-  std::string previousDir;
+  TempFolder folder{"lumivane-run"};
   bool ok = false;
 
-  void Leave();
+  bool WriteSaves(int slot, const std::vector<int>& clearedStages);
+  bool WriteSettings(const std::vector<int>& settings);
 };
