@@ -1,3 +1,4 @@
+// Platform layer: facade.
 // Data files read byte by byte, and the save and settings files.
 
 #include <dirent.h>

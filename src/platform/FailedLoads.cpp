@@ -1,3 +1,4 @@
+// Platform layer: facade.
 #include "platform/FailedLoads.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// Platform layer: facade.
 #pragma once
 // Loads that found nothing: a misspelt or missing picture, sound or data file
 // would otherwise just draw or play nothing. The SDL2 mode names each failed

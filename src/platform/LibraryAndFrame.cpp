@@ -1,3 +1,4 @@
+// Platform layer: facade.
 // Library start and end, the window and the frame.
 
 #include <SDL.h>

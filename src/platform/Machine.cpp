@@ -1,3 +1,4 @@
+// Platform layer: facade.
 #include "platform/Machine.h"
 
 #include <utility>

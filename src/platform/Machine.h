@@ -1,3 +1,4 @@
+// Platform layer: facade.
 #pragma once
 // The platform's one set of state, shared by both modes.
 

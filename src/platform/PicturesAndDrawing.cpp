@@ -1,3 +1,4 @@
+// Platform layer: facade.
 // Picture handles and drawing.
 
 #include <algorithm>

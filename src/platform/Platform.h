@@ -1,3 +1,4 @@
+// Platform layer: contract.
 #pragma once
 // The one boundary between the game and the machine: window, pictures, sound,
 // input, clock, random numbers and data files. Every operation works the same

@@ -1,3 +1,4 @@
+// Platform layer: facade.
 #pragma once
 // Chooses how the platform runs. Call before DxLib_Init; the default is SDL2.
 

@@ -1,3 +1,4 @@
+// Platform layer: facade.
 #include "platform/RunScript.h"
 
 #include <SDL.h>

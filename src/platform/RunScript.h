@@ -1,3 +1,4 @@
+// Platform layer: facade.
 #pragma once
 // What it takes to play a run again exactly, in either mode: every reading of
 // the clock the program made, and the seed of its random numbers.

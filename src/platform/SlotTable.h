@@ -1,3 +1,4 @@
+// Platform layer: facade.
 #pragma once
 // A table of entries reached by int handles, whose freed slots are reused so
 // the table stays as large as its most entries at once. A handle carries its

@@ -1,3 +1,4 @@
+// Platform layer: facade.
 // Sound, input, time, chance and the debug print.
 
 #include <SDL.h>

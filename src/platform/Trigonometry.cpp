@@ -1,3 +1,4 @@
+// Platform layer: contract.
 #include "platform/Trigonometry.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Platform layer: contract.
 #pragma once
 
 // Sine and cosine that give the same bits on every target: the C libraries of the

@@ -1,3 +1,4 @@
+// Platform layer: deterministic twin.
 #pragma once
 // The clock's readings as a script: logged while a run is recorded, and fed
 // back in the same order while it is played again.

@@ -1,3 +1,4 @@
+// Platform layer: deterministic twin.
 #pragma once
 // What the deterministic mode offers tests and tools: a virtual clock that only
 // SleepMs and AdvanceClock move, keyboard and joypad states set before each

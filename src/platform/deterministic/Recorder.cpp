@@ -1,3 +1,4 @@
+// Platform layer: deterministic twin.
 #include "platform/deterministic/Recorder.h"
 
 #include <utility>

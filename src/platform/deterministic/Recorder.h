@@ -1,3 +1,4 @@
+// Platform layer: deterministic twin.
 #pragma once
 // The deterministic mode's record of platform calls, in call order.
 

@@ -1,3 +1,4 @@
+// Platform layer: file places.
 #include "platform/files/DataSearch.h"
 
 #include <unistd.h>

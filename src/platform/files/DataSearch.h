@@ -1,3 +1,4 @@
+// Platform layer: file places.
 #pragma once
 // Finds the game's data folder. The places, in order: the --data option, the
 // LUMIVANE_DATA environment variable, "data" in the working folder, and the

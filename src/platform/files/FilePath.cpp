@@ -1,3 +1,4 @@
+// Platform layer: file places.
 #include "platform/files/FilePath.h"
 
 #include <iconv.h>

@@ -1,3 +1,4 @@
+// Platform layer: file places.
 #pragma once
 // File names: the repository keeps Japanese names as UTF-8, while a data
 // folder copied from another system may keep them as code page 932 bytes. A

@@ -1,3 +1,4 @@
+// Platform layer: file places.
 #include "platform/files/PlayerFolder.h"
 
 #include <unistd.h>

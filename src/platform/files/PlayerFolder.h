@@ -1,3 +1,4 @@
+// Platform layer: file places.
 #pragma once
 // The player's own folder, where the save slots and the settings live:
 // "${XDG_DATA_HOME:-$HOME/.local/share}/lumivane". The game reads and writes

@@ -1,3 +1,4 @@
+// Platform layer: file places.
 #pragma once
 // A throwaway folder under the system's temporary folder, removed at the end
 // unless it is kept elsewhere. The program can be sent into it to work there.

@@ -1,3 +1,4 @@
+// Platform layer: SDL2 backend.
 #pragma once
 // The debug print: text goes to standard error and stays over the picture, top
 // left, as the last lines of a small console.

@@ -1,3 +1,4 @@
+// Platform layer: SDL2 backend.
 #pragma once
 // What the window shows while the game waits for the focus: the last frame
 // dimmed under a veil, and the message picture "Paused — click to continue"

@@ -1,3 +1,4 @@
+// Platform layer: SDL2 backend.
 #pragma once
 // Reads a picture's size from its PNG or JPEG header without decoding it.
 

@@ -1,3 +1,4 @@
+// Platform layer: SDL2 backend.
 #pragma once
 // Keyboard and joypad state: set by the caller in the deterministic mode, taken
 // from SDL events and the first game controller in the SDL mode.

@@ -1,3 +1,4 @@
+// Platform layer: SDL2 backend.
 #include "platform/sdl/KeyMap.h"
 
 namespace platform {

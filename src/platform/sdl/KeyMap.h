@@ -1,3 +1,4 @@
+// Platform layer: SDL2 backend.
 #pragma once
 // SDL scancodes to the game's one-byte key codes (PC scan-code set 1 numbering).
 

@@ -1,3 +1,4 @@
+// Platform layer: SDL2 backend.
 #pragma once
 // The real-time millisecond clock behind GetNowCount and the pacer's sleep.
 // A sleep ends the moment the clock's reading has advanced by the asked

@@ -1,3 +1,4 @@
+// Platform layer: SDL2 backend.
 #pragma once
 // Picture handles. A loaded file is one source; LoadDivGraph and DerivationGraph
 // make further handles that show a rectangle of the same source.

@@ -1,3 +1,4 @@
+// Platform layer: SDL2 backend.
 #include "platform/sdl/Screen.h"
 
 #include <SDL_image.h>

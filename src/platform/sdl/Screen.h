@@ -1,3 +1,4 @@
+// Platform layer: SDL2 backend.
 #pragma once
 // Where drawing really happens: the game's window, or an offscreen 1024 x 768
 // surface for screenshots. Drawing calls do nothing while neither is open.

@@ -1,3 +1,4 @@
+// Platform layer: SDL2 backend.
 #pragma once
 // Sound handles. With an audio device, OGG files stream as music (one at a
 // time, stage and menu songs) and other files play as effects on free channels,

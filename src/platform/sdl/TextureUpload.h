@@ -1,3 +1,4 @@
+// Platform layer: SDL2 backend.
 #pragma once
 // Decoded pictures become textures in a format the renderer takes as it is:
 // the common decoder outputs (RGBA bytes from PNG, RGB bytes from JPEG) are

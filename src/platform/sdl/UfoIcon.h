@@ -1,3 +1,4 @@
+// Platform layer: SDL2 backend.
 #pragma once
 // The game's icon, drawn in code: a small UFO. The window shows it at 32 x 32;
 // the installed launcher icons are the same drawing at larger sizes.
