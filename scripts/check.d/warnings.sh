@@ -6,4 +6,4 @@
 set -uo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 exec /usr/bin/python3 "$ROOT/tools/solve/difficulty.py" --build "$ROOT/build" \
-  --runs "${LUMIVANE_WARNING_RUNS:-10}" --jobs 2 --no-write --check
+  --runs "${LUMIVANE_WARNING_RUNS:-10}" --sets 1 --jobs 2 --no-write --check

@@ -1,4 +1,5 @@
-// lumivane-human [--data DIR] [--runs N] [--first-seed N] [--reaction F] [--slip P] [--margin PX] [--verbose] STAGE...
+// lumivane-human [--data DIR] [--runs N] [--first-seed N] [--reaction F] [--slip P] [--margin PX] [--verbose]
+//                [--each] STAGE...
 // Plays each stage N times (seeds from --first-seed on) with the human-like
 // player and prints one line per stage:
 //   stage S runs N cleared C spare MEDIAN closest MEDIAN worst MIN unwarned U window W
@@ -11,6 +12,8 @@
 // Then how the other runs ended (hit, out of time, stuck: no nearer the goal for
 // 15 seconds, other: the rival won), the median play frame and cell (column,
 // row) of the hits, and the cell most hits came in with their count (-1 when none).
+// --each also prints a line per run before it, for tools that pool runs played in pieces:
+//   run stage S seed N end END frame F cell COL,ROW spare P closest C unwarned U window W
 
 #include <algorithm>
 #include <cstdio>
@@ -28,7 +31,7 @@ namespace {
 void Usage() {
   std::fprintf(stderr,
                "usage: lumivane-human [--data DIR] [--runs N] [--first-seed N] [--reaction F] [--slip P] "
-               "[--margin PX] [--verbose] STAGE...\n");
+               "[--margin PX] [--verbose] [--each] STAGE...\n");
 }
 
 bool ToNumber(const char* text, double low, double high, double& value) {
@@ -89,7 +92,16 @@ struct Ends {
   }
 };
 
-void PlayStage(HumanOptions options, int runs, std::uint32_t firstSeed, bool verbose) {
+// One run as a line of its own; END is the run's end in one word (out-of-time for two).
+void PrintRun(const HumanOptions& options, const HumanRun& run, double closest) {
+  std::string end = EndName(run.end);
+  std::replace(end.begin(), end.end(), ' ', '-');
+  std::printf("run stage %d seed %u end %s frame %d cell %d,%d spare %d closest %.17g unwarned %d window %d\n",
+              options.stage, options.seed, end.c_str(), run.playFrame, geo::ColumnOf(run.endX + kUfoMiddle),
+              geo::RowOf(run.endY + kUfoMiddle), run.spareFrames, closest, run.unwarned, run.shortestWindow);
+}
+
+void PlayStage(HumanOptions options, int runs, std::uint32_t firstSeed, bool verbose, bool each) {
   int cleared = 0;
   int unwarned = 0;
   int window = 0;
@@ -110,6 +122,7 @@ void PlayStage(HumanOptions options, int runs, std::uint32_t firstSeed, bool ver
     }
     unwarned += run.unwarned;
     closest.push_back(std::min(run.closest, 999.0));
+    if (each) PrintRun(options, run, closest.back());
     ends.Add(run);
     if (run.end != HumanRun::End::Cleared) continue;
     ++cleared;
@@ -135,6 +148,7 @@ int main(int argc, char** argv) {
   double runs = 50;
   double firstSeed = 1;
   bool verbose = false;
+  bool each = false;
   std::vector<int> stages;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -155,6 +169,8 @@ int main(int argc, char** argv) {
       ++i;
     } else if (arg == "--verbose") {
       verbose = true;
+    } else if (arg == "--each") {
+      each = true;
     } else if (!arg.empty() && arg[0] != '-' && ToNumber(arg.c_str(), 1, 50, value)) {
       stages.push_back(static_cast<int>(value));
     } else {
@@ -172,7 +188,7 @@ int main(int argc, char** argv) {
   }
   for (int stage : stages) {
     options.stage = stage;
-    PlayStage(options, static_cast<int>(runs), static_cast<std::uint32_t>(firstSeed), verbose);
+    PlayStage(options, static_cast<int>(runs), static_cast<std::uint32_t>(firstSeed), verbose, each);
   }
   return 0;
 }
