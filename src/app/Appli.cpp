@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "replay/AttemptRecorder.h"
+#include "replay/BestRuns.h"
 #include "app/Fps.h"
 #include "app/Key.h"
 #include "app/Scene.h"
@@ -110,8 +111,26 @@ int Appli::Step() {
   if (quit == 1) return kEnded;  // the frame just drawn is not shown
   fps->Wait();
   ScreenFlip();
-  if (recorder != nullptr) recorder->EndFrame(*this);
+  if (recorder != nullptr) {
+    recorder->EndFrame(*this);
+    TakeNewBest();
+  }
   return kRunning;
+}
+
+void Appli::TakeNewBest() {
+  int keptStage = 0;
+  const int frames = recorder->TakeNewBest(keptStage);
+  if (frames == 0) return;
+  if (bestRuns != nullptr) bestRuns->NoteKept(keptStage, frames);
+  if (game != nullptr && game->GetStageNumber() == keptStage) game->ShowNewBest(frames);
+}
+
+// The stage select's best times, as far as the checks of the kept runs have come.
+void Appli::ShowBestTimes() {
+  if (bestRuns == nullptr || menu == nullptr || kind != MenuKind::StageSelect) return;
+  bestRuns->Poll();
+  for (int s = 1; s <= kStages; ++s) menu->SetBestTime(s, bestRuns->ClearFrame(s));
 }
 
 int Appli::GetSetting(int index) const {
@@ -133,6 +152,10 @@ void Appli::BuildMenu() {
   StartMenuMusic();
   menu->SetSounds(&cursorSound, &decideSound);
   scene = Scene::RunMenu;
+  if (bestRuns != nullptr && kind == MenuKind::StageSelect) {
+    bestRuns->Refresh();
+    ShowBestTimes();
+  }
 }
 
 int Appli::LoadAndLoop(const char* path) {
@@ -188,6 +211,7 @@ void Appli::RunMenu(int escape) {
     stage = menu->GetStage();
   }
   if (scene == Scene::RunMenu) {
+    ShowBestTimes();
     menu->Draw(lastStageCleared);
   } else {
     LeaveMenu();

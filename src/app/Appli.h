@@ -13,6 +13,7 @@ class Ending;
 class Key;
 class Fps;
 class AttemptRecorder;
+class BestRuns;
 
 class Appli {
  public:
@@ -40,6 +41,9 @@ class Appli {
   // Records each attempt at a stage from the next game built on (nullptr: none).
   // The recorder is the caller's and must outlive the Appli.
   void SetAttemptRecorder(AttemptRecorder* attemptRecorder) { recorder = attemptRecorder; }
+
+  // The kept best runs whose times the stage select shows (nullptr: none).
+  void SetBestRuns(BestRuns* runs) { bestRuns = runs; }
 
   // ---- for tools and tests
   // Skips the menus: the next frame builds a Game for `stageNumber` in save
@@ -98,6 +102,9 @@ class Appli {
   Key* key;
   Fps* fps;
   AttemptRecorder* recorder = nullptr;
+  BestRuns* bestRuns = nullptr;
+  void ShowBestTimes();
+  void TakeNewBest();
   struct Onward {
     bool pending = false;
     int pauseCursor = 0;

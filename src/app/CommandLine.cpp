@@ -51,6 +51,11 @@ const Option kOptions[] = {
        line.replayFile = value;
        return *value != '\0';
      }},
+    {"--check-clear", "FILE", "exit 0 when the replay FILE still clears where it says, else 1",
+     [](CommandLine& line, const char* value) {
+       line.checkClear = value;
+       return *value != '\0';
+     }},
 };
 
 const Option* FindOption(const std::string& name) {

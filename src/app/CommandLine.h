@@ -12,6 +12,7 @@ struct CommandLine {
   std::string dataFolder;  // --data DIR; empty: search the usual places
   long frames = 0;         // --frames N; 0: run until the player quits
   std::string replayFile;  // --replay FILE; empty: play the game
+  std::string checkClear;  // --check-clear FILE: only check that the replay still clears
   std::string error;       // why the line was refused; empty when it was understood
 };
 

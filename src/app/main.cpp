@@ -9,10 +9,13 @@
 
 #include "app/Appli.h"
 #include "replay/AttemptRecorder.h"
+#include "replay/BestRuns.h"
+#include "replay/ClearCheck.h"
 #include "app/CommandLine.h"
 #include "replay/ReplayWatch.h"
 #include "app/Startup.h"
 #include "platform/files/DataSearch.h"
+#include "platform/files/FilePath.h"
 
 namespace {
 
@@ -39,6 +42,19 @@ int Watch(const CommandLine& line) {
   return WatchReplay(line.replayFile, search.folder);
 }
 
+// --check-clear FILE: headless, for the stage select's look at a kept best run.
+int CheckKeptClear(const CommandLine& line) {
+  const platform::DataSearch search = platform::SearchDataForThisProgram(line.dataFolder);
+  if (search.folder.empty()) return kCannotStart;
+  Replay replay;
+  std::string error;
+  if (!LoadReplay(line.checkClear, replay, error)) {
+    std::fprintf(stderr, "lumivane: %s: %s\n", line.checkClear.c_str(), error.c_str());
+    return kBadCommandLine;
+  }
+  return CheckClear(replay, search.folder) > 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,10 +68,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!line.replayFile.empty()) return Watch(line);
+  if (!line.checkClear.empty()) return CheckKeptClear(line);
   if (!PrepareForPlayer(line)) return kCannotStart;
   AttemptRecorder recorder("replays");
+  BestRuns bestRuns("replays", platform::DataFolderInUse());
   Appli* appli = new Appli();
   appli->SetAttemptRecorder(&recorder);
+  appli->SetBestRuns(&bestRuns);
   if (appli->Initialize() != -1) RunFor(*appli, line.frames);
   delete appli;  // also after a bad scene, so the window and sound device close
   return 0;

@@ -12,6 +12,7 @@
 #include "enemies/NearBalls.h"
 #include "game/FilledCells.h"
 #include "game/PlayFeedback.h"
+#include "game/RecordMarks.h"
 #include "stage/StageRules.h"
 #include "stage/Geometry.h"
 
@@ -100,6 +101,9 @@ class Game {
     pauseCursor = cursor;
     remaining = clock;
   }
+  // The clear just made is the best run kept for the stage: the banner says
+  // so, with its time, until the next stage starts.
+  void ShowNewBest(int frames) { newBestFrames = frames; }
   // For pictures of a stage (screenshots): stage 47 drawn lit, without its spotlight.
   void ShowWholeField(bool on) { wholeField = on; }
 
@@ -262,4 +266,6 @@ class Game {
   PlayFeedback feedback;
   bool wholeField = false;
   std::function<void()> onwardHook;
+  int newBestFrames = 0;
+  RecordMarks records;
 };

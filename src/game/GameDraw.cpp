@@ -260,5 +260,8 @@ int Game::DrawFeedback() {
   view.enterLeadsOn = clearFrames >= kClearWait;
   view.tick = tick;
   feedback.Draw(view);
+  if (result == 1 && newBestFrames > 0) {
+    records.DrawNewBest(365, PlayFeedback::BannerCentreY(view) - 92, newBestFrames);
+  }
   return 0;
 }

@@ -44,6 +44,7 @@ int Game::StartStage() {
   updateFrame = 0;
   tick = 0;
   feedback.Forget();
+  newBestFrames = 0;
   for (int i = 0; i < 5; ++i) {
     starX[i] = 60;
     starY[i] = 100;

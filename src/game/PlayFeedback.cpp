@@ -57,9 +57,13 @@ void PlayFeedback::Draw(const View& view) const {
 
 // The banner stays clear of the UFO and the character beside it; the way on
 // shows from the frame whose next press of Enter is taken.
-void PlayFeedback::DrawClear(const View& view) const {
+int PlayFeedback::BannerCentreY(const View& view) {
   const bool ufoHigh = view.ufoY - view.scrollY < kPlayAreaMiddleY;
-  const int y = ufoHigh ? kBannerLowY : kBannerHighY;
+  return ufoHigh ? kBannerLowY : kBannerHighY;
+}
+
+void PlayFeedback::DrawClear(const View& view) const {
+  const int y = BannerCentreY(view);
   DrawRotaGraph(kBannerX, y, 1.0, 0.0, bannerImage, TRUE);
   if (!view.enterLeadsOn) return;
   const int prompt = view.stage == kLastStage ? endingPromptImage : nextPromptImage;

@@ -38,6 +38,8 @@ class PlayFeedback {
   // A new stage: no miss to show.
   void Forget();
   void Draw(const View& view) const;
+  // The centre height of the clear banner in `view`.
+  static int BannerCentreY(const View& view);
 
  private:
   void DrawClear(const View& view) const;

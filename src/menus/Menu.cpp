@@ -405,6 +405,33 @@ void Menu::DrawStageSelect(int lastCleared) {
   } else {
     DrawFace(39, 156, 810, 830, 2);
   }
+  DrawBestTimes(top);
+}
+
+// Over the finished screen: each cleared row's best time beside its clear mark,
+// and the watch key's hint while the chosen stage has a run to watch.
+void Menu::DrawBestTimes(int top) {
+  for (int i = 0; i < 5; i++) {
+    const int s = top + i;
+    if (s < 1 || s > kStageCount || stageClears[s - 1] != 1 || bestFrames[s - 1] <= 0) continue;
+    records.DrawBest(300, 268 + 108 * i, bestFrames[s - 1]);
+  }
+  if (GetBestTime(stage) > 0 && stageClears[stage - 1] == 1) records.DrawWatchHint(610, 121);
+}
+
+void Menu::SetBestTime(int stageNumber, int frames) {
+  if (stageNumber >= 1 && stageNumber <= kStageCount) bestFrames[stageNumber - 1] = frames;
+}
+
+int Menu::GetBestTime(int stageNumber) const {
+  return stageNumber >= 1 && stageNumber <= kStageCount ? bestFrames[stageNumber - 1] : 0;
+}
+
+void Menu::Select(int stageNumber, int row) {
+  stage = Clamp(stageNumber, 1, kStageCount);
+  cursor = Clamp(row, 0, 4);
+  // The page's first stage stays within 1..46.
+  cursor = Clamp(cursor, stage - 46, stage - 1);
 }
 
 void Menu::DrawTriangles(int top) {

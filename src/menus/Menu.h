@@ -5,6 +5,7 @@
 // scene or screen. Every picture it loads is released with it.
 
 #include "app/Scene.h"
+#include "game/RecordMarks.h"
 #include "stage/Geometry.h"
 
 class Key;
@@ -40,6 +41,14 @@ class Menu {
   virtual int GetKind();
   virtual int GetStage();
 
+  // ---- best runs on the stage select
+  // The clear frame of stage `stageNumber`'s kept best run, 0 for none: its
+  // time is drawn on the stage's row after the screen's own drawing.
+  void SetBestTime(int stageNumber, int frames);
+  int GetBestTime(int stageNumber) const;
+  // Puts the selection on `stageNumber` at row `row` (as it stood before a watch).
+  void Select(int stageNumber, int row);
+
   // ---- read-only state for tests and tools
   int GetCursor() const { return cursor; }
   int GetSelectedSlot() const { return selectedSlot; }
@@ -72,6 +81,7 @@ class Menu {
   void DrawStageSelect(int lastCleared);
   void DrawTriangles(int top);
   void DrawStageRow(int row, int stageNumber);
+  void DrawBestTimes(int top);
 
   int nextScene = Scene::RunMenu;
   int kind = 0;
@@ -122,4 +132,6 @@ class Menu {
   int allCleared = 0;
   int lastStageCleared = 0;
   Key* key = nullptr;
+  int bestFrames[kStageCount] = {};
+  RecordMarks records;
 };

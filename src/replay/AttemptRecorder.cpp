@@ -110,5 +110,15 @@ void AttemptRecorder::WriteIfBest() {
   if (runscript::MakeFolder(folder.c_str()) != 0 ||
       WriteFileAtomically(path.c_str(), text.data(), text.size()) != 0) {
     std::fprintf(stderr, "lumivane: cannot write %s\n", path.c_str());
+    return;
   }
+  keptStage = replay.stage;
+  keptFrames = replay.outcomeFrame;
+}
+
+int AttemptRecorder::TakeNewBest(int& stage) {
+  stage = keptStage;
+  const int frames = keptFrames;
+  keptStage = keptFrames = 0;
+  return frames;
 }

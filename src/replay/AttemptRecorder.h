@@ -25,6 +25,9 @@ class AttemptRecorder {
   void EndFrame(const Appli& appli);
 
   std::string BestPath(int stage) const;
+  // The stage and clear frame of the run the last frame kept as the best, once;
+  // 0 when it kept none.
+  int TakeNewBest(int& stage);
 
  private:
   void Stop();
@@ -34,4 +37,6 @@ class AttemptRecorder {
   bool recording = false;
   int frame = 0;
   Replay replay;
+  int keptStage = 0;
+  int keptFrames = 0;
 };

@@ -411,6 +411,50 @@ TEST_F(MenuTest, StageSelectShowsClearsOfTheSlotAndStartsTheStage) {
   EXPECT_EQ(menu->GetNextScene(), 2);
 }
 
+TEST_F(MenuTest, StageSelectDrawsBestTimesOfClearedStagesAfterItsOwnDrawing) {
+  WriteSave(0, 2);
+  for (const char* name : {"数字", "ベスト", "新記録", "リプレイ", "観る", "ゴースト"}) {
+    WritePicture(std::string("data/記録/") + name + ".png", 216, 26);
+  }
+  const auto drawn = [&](bool withTimes) {
+    auto menu = Build(MenuKind::StageSelect, 100);
+    if (withTimes) {
+      menu->SetBestTime(1, 451);  // 7.5 s
+      menu->SetBestTime(3, 600);  // kept, but stage 3 is not cleared in this slot
+    }
+    det::ClearCalls();
+    menu->Draw(0);
+    return det::Calls();
+  };
+  const std::vector<det::Call> plain = drawn(false);
+  const std::vector<det::Call> timed = drawn(true);
+  ASSERT_GT(timed.size(), plain.size());
+  // The same calls of the same pictures at the same places (handles differ by menu).
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    ASSERT_EQ(timed[i].name + timed[i].file, plain[i].name + plain[i].file) << "call " << i;
+    ASSERT_EQ(timed[i].cell, plain[i].cell) << "call " << i;
+    ASSERT_EQ(std::vector<double>(timed[i].args.begin(), timed[i].args.begin() + 2),
+              std::vector<double>(plain[i].args.begin(), plain[i].args.begin() + 2)) << "call " << i;
+  }
+  std::vector<int> cells;
+  std::vector<double> xs;
+  int hints = 0;
+  for (std::size_t i = plain.size(); i < timed.size(); ++i) {
+    const det::Call& call = timed[i];
+    const std::string& file = call.name == "DrawGraph" ? call.file : call.text;
+    EXPECT_NE(file.find("記録/"), std::string::npos) << call.name << " " << file;
+    if (call.name != "DrawGraph") continue;
+    if (file.find("数字.png") != std::string::npos) {
+      cells.push_back(call.cell);
+      xs.push_back(call.args[0]);
+    }
+    if (file.find("観る.png") != std::string::npos) hints += 1;
+  }
+  EXPECT_EQ(cells, (std::vector<int>{7, 10, 5, 11}));  // "7.5s" on stage 1's row only
+  EXPECT_EQ(xs, (std::vector<double>{364, 379, 386, 401}));
+  EXPECT_EQ(hints, 1);  // stage 1 is chosen and has a run to watch
+}
+
 TEST_F(MenuTest, StageSelectMissingOrShortSaveCountsAsNotCleared) {
   struct Case {
     const char* name;

@@ -101,6 +101,15 @@ FOCUS_MESSAGE = (520, 84)
 MASK = 120
 BIG_ENEMY = 120
 
+# best runs: the time strip (digits 0-9, point, "s"), its label, the NEW BEST
+# line under the clear banner, the REPLAY mark, the watch hint and the ghost
+RECORD_CELL = (18, 26)
+RECORD_CELLS = "0123456789.s"
+RECORD_LABEL = (64, 26)
+NEW_BEST = (200, 40)
+REPLAY_MARK = (150, 40)
+WATCH_HINT = (250, 24)
+
 # staff roll
 SHOT_LARGE = (240, 160)
 ROLL_FRAME = (264, 214)

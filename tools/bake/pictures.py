@@ -532,6 +532,61 @@ def clear_prompt(text):
     return img
 
 
+def record_strip():
+    """The best-time characters in one row: digits, a point and "s"."""
+    w, h = L.RECORD_CELL
+    sheet = new(w * len(L.RECORD_CELLS), h)
+    for i, ch in enumerate(L.RECORD_CELLS):
+        narrow = {".": (6, 0), "s": (12, 0)}.get(ch, (None, None))  # drawn from the cell's left edge
+        sheet.paste(digit_cell(w, h, ch, 22, (255, 235, 160), (255, 150, 40), glyph_w=narrow[0], left=narrow[1]),
+                    (i * w, 0))
+    return sheet
+
+
+def record_label():
+    w, h = L.RECORD_LABEL
+    img = new(w, h)
+    gfx.glow_text(img, (w / 2, h / 2 + 1), "BEST", 19, (180, 230, 255), glow=CYAN, glow_radius=3, glow_strength=1,
+                  stroke=2, stroke_colour=(10, 20, 50))
+    return img
+
+
+def new_best():
+    w, h = L.NEW_BEST
+    img = gfx.rounded_panel(w, h, 10, (60, 20, 10, 225), GOLD + (255,), 2, glow=(255, 160, 40))
+    gfx.glow_text(img, (w / 2, h / 2 + 1), "NEW BEST", 28, WHITE, glow=(255, 150, 40), glow_radius=4,
+                  stroke=2, stroke_colour=(90, 40, 0), gradient=((255, 255, 235), (255, 200, 80)))
+    return img
+
+
+def replay_mark():
+    w, h = L.REPLAY_MARK
+    img = gfx.rounded_panel(w, h, 10, (20, 10, 30, 210), (255, 90, 90, 255), 2)
+    d = ImageDraw.Draw(img)
+    d.ellipse((12, h / 2 - 8, 28, h / 2 + 8), fill=(255, 60, 60, 255))
+    gfx.glow_text(img, (w / 2 + 12, h / 2 + 1), "REPLAY", 24, WHITE, glow=(255, 80, 80), glow_radius=3,
+                  glow_strength=1, stroke=2, stroke_colour=(60, 10, 10))
+    return img
+
+
+def watch_hint():
+    w, h = L.WATCH_HINT
+    img = new(w, h)
+    text = "W / pad Y: watch best run"
+    gfx.glow_text(img, (3, h / 2), text, gfx.fit_px(text, w - 6, 17), (200, 225, 255), anchor="lm", glow=None,
+                  stroke=1, stroke_colour=(10, 20, 50))
+    return img
+
+
+def ghost_ufo():
+    """The player's UFO, faint: the kept best run flying beside the player."""
+    img = ufo_player()
+    arr = np.array(img).astype(np.float32)
+    arr[..., :3] = arr[..., :3] * 0.6 + np.array((190, 220, 255)) * 0.4
+    arr[..., 3] *= 0.42
+    return Image.fromarray(np.clip(arr, 0, 255).astype(np.uint8), "RGBA")
+
+
 def focus_message():
     """Shown by the platform over the dimmed frame while the window has no focus."""
     w, h = L.FOCUS_MESSAGE
@@ -978,6 +1033,12 @@ PICTURES = {
     "メッセージ/次へ.png": lambda: clear_prompt("Enter: next stage"),
     "メッセージ/エンディングへ.png": lambda: clear_prompt("Enter: staff roll"),
     "メッセージ/フォーカス.png": focus_message,
+    "記録/数字.png": record_strip,
+    "記録/ベスト.png": record_label,
+    "記録/新記録.png": new_best,
+    "記録/リプレイ.png": replay_mark,
+    "記録/観る.png": watch_hint,
+    "記録/ゴースト.png": ghost_ufo,
     "エフェクト/爆発.png": burst_sheet,
     "エフェクト/帰還.png": home_ring,
     "ボール/UFO.png": ufo_player,

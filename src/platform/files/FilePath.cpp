@@ -46,6 +46,8 @@ std::string ToCodePage932(const std::string& text) {
 
 void SetDataFolder(const std::string& folder) { DataFolder() = folder; }
 
+std::string DataFolderInUse() { return DataFolder().empty() ? "data" : DataFolder(); }
+
 std::string MapDataPath(const char* path) {
   if (path == nullptr) return "";
   const std::string& folder = DataFolder();

@@ -11,6 +11,8 @@ namespace platform {
 // Where names under "data/" are read from: `folder` takes the place of the
 // working folder's "data". Empty (the start) reads "data/" as given.
 void SetDataFolder(const std::string& folder);
+// The folder "data/" names are read from: the one set, else "data".
+std::string DataFolderInUse();
 
 // The name as the file system sees it: "data/..." under the data folder set
 // above, anything else unchanged.

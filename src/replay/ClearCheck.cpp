@@ -1,0 +1,38 @@
+#include "replay/ClearCheck.h"
+
+#include "app/Appli.h"
+#include "replay/FreshRun.h"
+#include "replay/ReplayDriver.h"
+#include "replay/StateDigest.h"
+#include "game/Game.h"
+#include "platform/deterministic/Deterministic.h"
+#include "replay/RunFolder.h"
+
+namespace {
+
+bool ChecksumAgrees(const Replay& replay, const Appli& appli, int frame) {
+  if (frame % kDigestInterval != 0) return true;
+  for (const ReplayCheck& check : replay.checks) {
+    if (check.frame == frame) return check.sum == DigestState(appli);
+  }
+  return true;
+}
+
+}  // namespace
+
+int CheckClear(const Replay& replay, const std::string& dataDir) {
+  if (replay.outcome != Replay::Outcome::Cleared || replay.start != Replay::Start::Stage) return 0;
+  RunFolder scratch(dataDir, replay.slot, replay.clearedStages, replay.settings);
+  if (!scratch.Ok()) return 0;
+  StartFreshRun(replay.seed);
+  det::SetRecording(false);
+  Appli appli;
+  ReplayDriver driver(replay);
+  if (!driver.Start(appli)) return 0;
+  for (int frame = 1; frame <= replay.outcomeFrame; ++frame) {
+    if (driver.Step(appli, frame) != Appli::kRunning || !ChecksumAgrees(replay, appli, frame)) return 0;
+    const Game* game = appli.GetGame();
+    if (game != nullptr && game->GetResult() == 1) return frame == replay.outcomeFrame ? frame : 0;
+  }
+  return 0;
+}
