@@ -24,7 +24,7 @@ usr="$SCRATCH/root/usr"
 
 echo "--- installed files"
 for file in bin/lumivane share/applications/$APP_ID.desktop share/metainfo/$APP_ID.metainfo.xml \
-            share/man/man6/lumivane.6.gz share/lumivane/data; do
+            share/mime/packages/$APP_ID-replay.xml share/man/man6/lumivane.6.gz share/lumivane/data; do
   [ -e "$usr/$file" ] || fail "missing $file"
 done
 for size in 32 48 64 128 256; do

@@ -58,6 +58,12 @@ const Option kOptions[] = {
      }},
 };
 
+bool IsReplayFileName(const std::string& word) {
+  const std::string ending = ".replay";
+  return word.size() > ending.size() && word[0] != '-' &&
+         word.compare(word.size() - ending.size(), ending.size(), ending) == 0;
+}
+
 const Option* FindOption(const std::string& name) {
   for (const Option& option : kOptions) {
     if (name == option.name) return &option;
@@ -77,6 +83,10 @@ int ApplyWord(CommandLine& line, const std::string& word, const char* next) {
   const std::size_t equals = word.find('=');
   const std::string name = word.substr(0, equals);
   const Option* option = word.rfind("--", 0) == 0 ? FindOption(name) : nullptr;
+  if (option == nullptr && IsReplayFileName(word) && line.replayFile.empty()) {
+    line.replayFile = word;  // a file manager opens a replay this way
+    return 1;
+  }
   if (option == nullptr) {
     line.error = (word.rfind("-", 0) == 0 ? "unknown option '" : "unexpected argument '") + word + "'";
     return 0;
@@ -110,7 +120,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 std::string UsageLine() {
   std::string text = "usage: lumivane";
   for (const Option& option : kOptions) text += " [" + Describe(option) + "]";
-  return text;
+  return text + " [FILE.replay]";
 }
 
 std::string HelpText() {

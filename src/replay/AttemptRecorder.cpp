@@ -10,6 +10,8 @@
 #include "game/SaveFile.h"
 #include "platform/Platform.h"
 #include "platform/RunScript.h"
+#include "platform/files/FilePath.h"
+#include "replay/StageFingerprint.h"
 
 namespace {
 
@@ -56,6 +58,7 @@ std::string AttemptRecorder::BestPath(int stage) const {
 void AttemptRecorder::Begin(int stage, int slot, const int* settings, bool onward) {
   replay = Replay{};
   replay.onward = onward;
+  replay.stageData = {{stage, StageFingerprint(stage, platform::DataFolderInUse())}};
   replay.stage = stage;
   replay.slot = slot;
   replay.seed = runscript::FreshSeed();

@@ -1,5 +1,7 @@
 #include "replay/ClearCheck.h"
 
+#include "replay/ReplayFile.h"
+
 #include "app/Appli.h"
 #include "replay/FreshRun.h"
 #include "replay/ReplayDriver.h"
@@ -22,6 +24,7 @@ bool ChecksumAgrees(const Replay& replay, const Appli& appli, int frame) {
 
 int CheckClear(const Replay& replay, const std::string& dataDir) {
   if (replay.outcome != Replay::Outcome::Cleared || replay.start != Replay::Start::Stage) return 0;
+  if (StageDataDiffers(replay, dataDir) != 0) return 0;
   RunFolder scratch(dataDir, replay.slot, replay.clearedStages, replay.settings);
   if (!scratch.Ok()) return 0;
   StartFreshRun(replay.seed);

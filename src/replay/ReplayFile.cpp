@@ -7,6 +7,7 @@
 #include <sstream>
 #include <utility>
 
+#include "replay/StageFingerprint.h"
 #include "stage/Geometry.h"
 
 namespace {
@@ -107,6 +108,14 @@ bool ParseHeaderLine(const std::string& head, std::istringstream& words, Replay&
   if (head == "settings") return ParseNumberList(words, replay.settings) && replay.settings.size() == 5;
   if (head == "cleared") return ParseNumberList(words, replay.clearedStages);
   if (head == "expect") return ParseOutcome(words, replay);
+  if (head == "data") {
+    int stage = 0;
+    std::string hex;
+    std::uint32_t sum = 0;
+    if (!(words >> stage >> hex) || stage < 1 || stage > geo::kStageCount || !ToNumber(hex, sum, 16)) return false;
+    replay.stageData.emplace_back(stage, sum);
+    return words.eof() || !(words >> hex);
+  }
   if (head == "onward") {
     std::string clock;
     replay.onward = true;
@@ -228,6 +237,11 @@ std::string FormatReplay(const Replay& replay) {
     out << "\n";
   }
   if (replay.onward) out << "onward " << replay.onwardPauseCursor << ' ' << FloatText(replay.onwardClock) << "\n";
+  for (const auto& [stage, sum] : replay.stageData) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%08x", sum);
+    out << "data " << stage << ' ' << hex << "\n";
+  }
   static const char* const kOutcomes[] = {"", "cleared", "not-cleared", "ends"};
   out << "expect " << kOutcomes[static_cast<int>(replay.outcome)] << ' ' << replay.outcomeFrame << "\n";
   out << "frames\n";
@@ -262,4 +276,16 @@ std::array<int, Setting::kCount> SettingsOf(const Replay& replay) {
   std::copy(std::begin(Setting::kDefaults), std::end(Setting::kDefaults), settings.begin());
   for (std::size_t j = 0; j < replay.settings.size() && j < settings.size(); ++j) settings[j] = replay.settings[j];
   return settings;
+}
+
+int StageDataDiffers(const Replay& replay, const std::string& dataDir) {
+  for (const auto& [stage, sum] : replay.stageData) {
+    if (StageFingerprint(stage, dataDir) != sum) return stage;
+  }
+  return 0;
+}
+
+std::string OtherStageDataMessage(int stage) {
+  return "made with other stage data than this game's (stage " + std::to_string(stage) +
+         " differs); not played";
 }

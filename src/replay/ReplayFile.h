@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "menus/StateFile.h"
@@ -48,6 +49,9 @@ struct Replay {
   // frame builds and draws it as that step does, and it keeps the pause
   // cursor and the clock's value from the stage before.
   bool onward = false;
+  // Fingerprints of the stage data the replay was made with, by stage (none:
+  // not known, played as it is).
+  std::vector<std::pair<int, std::uint32_t>> stageData;
   int onwardPauseCursor = 0;
   float onwardClock = 0;
   std::vector<std::uint8_t> inputs;   // one entry per frame
@@ -66,6 +70,12 @@ bool SaveReplay(const std::string& path, const Replay& replay);
 
 // The five settings a run plays with: the replay's own, the defaults for the rest.
 std::array<int, Setting::kCount> SettingsOf(const Replay& replay);
+
+// The first stage whose fingerprint in the replay differs from the data in
+// `dataDir`, or 0 when all agree (or the replay keeps none).
+int StageDataDiffers(const Replay& replay, const std::string& dataDir);
+// Why such a replay is not played.
+std::string OtherStageDataMessage(int stage);
 
 // "RZ" style spelling of one frame's input; "." when nothing is held.
 std::string FormatInput(std::uint8_t input);

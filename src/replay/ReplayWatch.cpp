@@ -16,6 +16,10 @@ int WatchReplay(const std::string& path, const std::string& dataDir, PlatformMod
     std::fprintf(stderr, "lumivane: %s: %s\n", path.c_str(), error.c_str());
     return 2;
   }
+  if (const int stage = StageDataDiffers(replay, dataDir)) {
+    std::fprintf(stderr, "lumivane: %s: %s\n", path.c_str(), OtherStageDataMessage(stage).c_str());
+    return 2;
+  }
   RunFolder scratch(dataDir, replay.slot, replay.clearedStages, replay.settings);
   if (!scratch.Ok()) {
     std::fprintf(stderr, "lumivane: cannot prepare a folder to play %s in\n", path.c_str());

@@ -41,6 +41,9 @@ TEST(CommandLineTest, AcceptsEveryOptionInEitherValueForm) {
   }
   EXPECT_EQ(Parse({"--replay", "runs/best.replay"}).replayFile, "runs/best.replay");
   EXPECT_EQ(Parse({"--replay=a.replay", "--data", "d"}).replayFile, "a.replay");
+  // A file manager opens a replay file by its name alone.
+  EXPECT_EQ(Parse({"/home/me/Downloads/stage 12.replay"}).replayFile, "/home/me/Downloads/stage 12.replay");
+  EXPECT_EQ(Parse({"--data", "d", "b.replay"}).replayFile, "b.replay");
 }
 
 TEST(CommandLineTest, RefusesBadLinesNamingTheFault) {
@@ -57,6 +60,8 @@ TEST(CommandLineTest, RefusesBadLinesNamingTheFault) {
       {{"--help=yes"}, "--help takes no value"},
       {{"--replay"}, "option --replay FILE needs a valid FILE"},
       {{"--verbose", "--bogus", "--help"}, "unknown option '--bogus'"},
+      {{"a.replay", "b.replay"}, "unexpected argument 'b.replay'"},
+      {{".replay"}, "unexpected argument '.replay'"},
   };
   for (const auto& [words, error] : cases) {
     const CommandLine line = Parse(words);

@@ -147,6 +147,11 @@ ReplayResult RunReplay(const Replay& replay, const ReplayOptions& given) {
     result.line = StageName(replay) + ": not run: " + problem;
     return result;
   }
+  if (const int stage = StageDataDiffers(replay, options.dataDir)) {
+    ReplayResult result;
+    result.line = StageName(replay) + ": not run: " + OtherStageDataMessage(stage);
+    return result;
+  }
   RunFolder scratch(options.dataDir, replay.slot, replay.clearedStages, replay.settings);
   if (!scratch.Ok()) {
     ReplayResult result;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "replay/ReplayFile.h"
+#include "replay/StageFingerprint.h"
 #include "ReplayRunner.h"
 
 namespace {
@@ -40,6 +41,10 @@ bool Record(const std::string& file, Replay replay, const ReplayOptions& base) {
   ReplayOptions options = base;
   options.digests = &digests;
   replay.checks.clear();
+  replay.stageData.clear();
+  if (replay.start == Replay::Start::Stage && replay.stage >= 1) {
+    replay.stageData.emplace_back(replay.stage, StageFingerprint(replay.stage, options.dataDir));
+  }
   const ReplayResult result = RunReplay(replay, options);
   const bool cameToIt = replay.outcome == Replay::Outcome::Cleared ? result.clearedFrame > 0 : result.met;
   if (!cameToIt || (options.failOnFailedLoads && result.failedLoads > 0)) {

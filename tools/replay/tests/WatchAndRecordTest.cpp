@@ -6,11 +6,14 @@
 #include "replay/FreshRun.h"
 #include "replay/ReplayWatch.h"
 #include "game/Game.h"
+#include "replay/StageFingerprint.h"
 #include "platform/deterministic/Deterministic.h"
 #include "platform/Platform.h"
 #include "replay/RunFolder.h"
 
 namespace {
+
+void AddRandomStage2(const std::filesystem::path& dataDir);
 
 using replay_test::ReplayRun;
 namespace fs = std::filesystem;
@@ -53,6 +56,35 @@ TEST_F(ReplayRun, TheWindowsReplayModeDrawsTheFramesOfTheRunner) {
 
 TEST_F(ReplayRun, TheWindowsReplayModeRefusesAnUnreadableFile) {
   EXPECT_EQ(WatchReplay((dataDir / "missing.replay").string(), dataDir.string(), PlatformMode::Deterministic), 2);
+}
+
+TEST_F(ReplayRun, AReplayMadeWithOtherStageDataIsRefusedNotPlayedWrong) {
+  Replay replay = Holding(kReplayRight, 200, Replay::Outcome::Cleared, 0);
+  const std::uint32_t ours = StageFingerprint(1, dataDir.string());
+  const fs::path file = dataDir / "shared.replay";
+  for (const std::uint32_t sum : {ours, ours ^ 1u}) {
+    replay.stageData = {{1, sum}};
+    replay.outcomeFrame = 0;
+    ASSERT_TRUE(SaveReplay(file.string(), replay));
+    testing::internal::CaptureStderr();
+    const int code = WatchReplay(file.string(), dataDir.string(), PlatformMode::Deterministic);
+    const std::string said = testing::internal::GetCapturedStderr();
+    const ReplayResult run = RunReplay(replay, Options());
+    if (sum == ours) {
+      EXPECT_EQ(code, 0) << said;
+      EXPECT_EQ(run.line.find("other stage data"), std::string::npos) << run.line;
+    } else {
+      EXPECT_EQ(code, 2);
+      EXPECT_NE(said.find("made with other stage data than this game's (stage 1 differs)"), std::string::npos) << said;
+      EXPECT_FALSE(run.met);
+      EXPECT_NE(run.line.find("not run: made with other stage data"), std::string::npos) << run.line;
+    }
+  }
+  // A change to another stage's files leaves stage 1's fingerprint alone; a change to its own does not.
+  AddRandomStage2(dataDir);
+  EXPECT_EQ(StageFingerprint(1, dataDir.string()), ours);
+  Write(dataDir / "ステージ情報/goal/stage1.csv", "col,row,link\n7,5,0\n");
+  EXPECT_NE(StageFingerprint(1, dataDir.string()), ours);
 }
 
 // Plays stage 1 in the program as the window does, with an attempt recorder, a
@@ -183,6 +215,10 @@ TEST_F(ReplayRun, EveryClearInTheWindowIsKeptAlsoOnAStageReachedWithEnter) {
       const std::string path = "replays/stage" + std::to_string(stage) + "-best.replay";
       ASSERT_TRUE(LoadReplay(path, kept[stage - 1], error)) << error;
     }
+  }
+  for (int i = 0; i < 2; ++i) {
+    using Fingerprint = std::vector<std::pair<int, std::uint32_t>>;
+    EXPECT_EQ(kept[i].stageData, (Fingerprint{{i + 1, StageFingerprint(i + 1, dataDir.string())}}));
   }
   EXPECT_FALSE(kept[0].onward);
   EXPECT_TRUE(kept[1].onward);
