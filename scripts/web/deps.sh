@@ -2,24 +2,25 @@
 # Build the SDL2 stack for the browser build with the machine's emscripten, from Debian's own
 # source packages, into a cache outside the clone that is keyed by the source versions.
 # Prints the prefix (include/, lib/) on its last line; a second run reuses the cache.
-# SDL2_ttf is left out: the debug console is a native aid only.
 set -euo pipefail
 
 pkg_version() { dpkg-query -W -f='${Version}' "$1" 2>/dev/null; }
 
-SOURCES=(libsdl2 libsdl2-image libsdl2-mixer)
+SOURCES=(libsdl2 libsdl2-image libsdl2-mixer freetype libsdl2-ttf)
 declare -A VERSION=(
   [libsdl2]=$(pkg_version libsdl2-dev)
   [libsdl2-image]=$(pkg_version libsdl2-image-dev)
   [libsdl2-mixer]=$(pkg_version libsdl2-mixer-dev)
+  [freetype]=$(pkg_version libfreetype-dev)
+  [libsdl2-ttf]=$(pkg_version libsdl2-ttf-dev)
 )
 EMSCRIPTEN_VERSION=$(pkg_version emscripten)
 for src in "${SOURCES[@]}"; do
-  [ -n "${VERSION[$src]}" ] || { echo "deps.sh: the ${src}-dev package is not installed" >&2; exit 1; }
+  [ -n "${VERSION[$src]}" ] || { echo "deps.sh: the development package of ${src} is not installed" >&2; exit 1; }
 done
 [ -n "$EMSCRIPTEN_VERSION" ] || { echo "deps.sh: the emscripten package is not installed" >&2; exit 1; }
 
-KEY="sdl2-${VERSION[libsdl2]}_image-${VERSION[libsdl2-image]}_mixer-${VERSION[libsdl2-mixer]}_em-${EMSCRIPTEN_VERSION}"
+KEY="sdl2-${VERSION[libsdl2]}_image-${VERSION[libsdl2-image]}_mixer-${VERSION[libsdl2-mixer]}_ft-${VERSION[freetype]}_ttf-${VERSION[libsdl2-ttf]}_em-${EMSCRIPTEN_VERSION}"
 KEY=${KEY//[^A-Za-z0-9._+-]/_}
 CACHE_ROOT=${XDG_CACHE_HOME:-$HOME/.cache}/lumivane
 PREFIX=$CACHE_ROOT/web-$KEY
@@ -95,10 +96,24 @@ build_mixer() {
     -DSDL2MIXER_WAVPACK=OFF
 }
 
+# The debug console's text ("write error" and the like) needs FreeType and SDL2_ttf.
+build_freetype() {
+  cmake_build "$(source_dir freetype)" "$WORK/build-freetype" \
+    -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
+    -DFT_DISABLE_BROTLI=ON
+}
+
+build_ttf() {
+  cmake_build "$(source_dir libsdl2-ttf)" "$WORK/build-ttf" \
+    -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF
+}
+
 fetch_sources
 build_sdl2
 build_image
 build_mixer
+build_freetype
+build_ttf
 touch "$PREFIX/.complete"
 rm -rf "$WORK"
 echo "$PREFIX"

@@ -16,20 +16,28 @@
 #include "app/Startup.h"
 #include "platform/files/DataSearch.h"
 #include "platform/files/FilePath.h"
+#include "platform/Host.h"
 
 namespace {
 
 constexpr int kCannotStart = 1;
 constexpr int kBadCommandLine = 2;
 
-// The main loop, or only its first `frames` frames when that is not 0.
-void RunFor(Appli& appli, long frames) {
-  if (frames == 0) {
-    appli.Run();
-    return;
-  }
-  for (long frame = 0; frame < frames && appli.Step() == Appli::kRunning; ++frame) {
-  }
+// The main loop, or only its first `frames` frames when that is not 0; then
+// the game closes. The host may return before the loop has ended (a browser
+// page runs it from its animation frames), so the loop owns the game.
+void RunFor(Appli* appli, AttemptRecorder* recorder, BestRuns* bestRuns, long frames) {
+  long left = frames;
+  platform::host::RunFrames(
+      [appli, frames, left]() mutable {
+        if (frames != 0 && left-- == 0) return false;
+        return appli->Step() == Appli::kRunning;
+      },
+      [appli, recorder, bestRuns] {
+        delete appli;  // also after a bad scene, so the window and sound device close
+        delete bestRuns;
+        delete recorder;
+      });
 }
 
 // --replay FILE: with the data found as for a game, in a scratch folder of its own.
@@ -70,12 +78,17 @@ int main(int argc, char** argv) {
   if (!line.replayFile.empty()) return Watch(line);
   if (!line.checkClear.empty()) return CheckKeptClear(line);
   if (!PrepareForPlayer(line)) return kCannotStart;
-  AttemptRecorder recorder("replays");
-  BestRuns bestRuns("replays", platform::DataFolderInUse());
-  Appli* appli = new Appli();
-  appli->SetAttemptRecorder(&recorder);
-  appli->SetBestRuns(&bestRuns);
-  if (appli->Initialize() != -1) RunFor(*appli, line.frames);
-  delete appli;  // also after a bad scene, so the window and sound device close
+  auto* recorder = new AttemptRecorder("replays");
+  auto* bestRuns = new BestRuns("replays", platform::DataFolderInUse());
+  auto* appli = new Appli();
+  appli->SetAttemptRecorder(recorder);
+  appli->SetBestRuns(bestRuns);
+  if (appli->Initialize() == -1) {
+    delete appli;
+    delete bestRuns;
+    delete recorder;
+    return 0;
+  }
+  RunFor(appli, recorder, bestRuns, line.frames);
   return 0;
 }

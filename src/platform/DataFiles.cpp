@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/files/FilePath.h"
+#include "platform/Host.h"
 #include "platform/Machine.h"
 #include "platform/Platform.h"
 
@@ -215,6 +216,7 @@ int WriteFileAtomically(const char* path, const void* data, std::size_t size) {
     unlink(temporary.c_str());
     return -1;
   }
+  platform::host::KeepPlayerFiles();
   if (!SyncFolder(FolderOf(target))) {
     Report(path, "written, but its folder could not be synced");
     return kWrittenNotSynced;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstdio>
 
+#include "platform/Host.h"
 #include "platform/Machine.h"
 #include "platform/Platform.h"
 #include "platform/PlatformMode.h"
@@ -88,30 +89,49 @@ void ShowVeil(Machine& m, bool again) {
 }
 
 // Focus lost: no frames, no sound and no clock until the window has it back.
-void Suspend(Machine& m) {
-  const std::int64_t start = m.realClock.Elapsed();
+void BeginSuspend(Machine& m) {
+  m.suspendedAt = m.realClock.Elapsed();
+  m.suspended = true;
   if (m.audioOpen) {
     Mix_Pause(-1);
     Mix_PauseMusic();
   }
   m.input.ReleaseAll();
-  SDL_Event event;
-  while (SDL_WaitEvent(&event)) {
-    if (event.type == SDL_QUIT) {
-      m.closed = true;
-      break;
-    }
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) break;
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) ShowVeil(m, true);
-    if (event.type == SDL_CONTROLLERDEVICEADDED || event.type == SDL_CONTROLLERDEVICEREMOVED) {
-      m.input.HandleEvent(event);
-    }
-  }
-  m.realClock.AddSuspended(m.realClock.Elapsed() - start);
+}
+
+void EndSuspend(Machine& m) {
+  m.suspended = false;
+  m.realClock.AddSuspended(m.realClock.Elapsed() - m.suspendedAt);
   if (m.audioOpen) {
     Mix_Resume(-1);
     Mix_ResumeMusic();
   }
+}
+
+// One event while the game waits; true when the wait is over.
+bool EndsTheWait(Machine& m, const SDL_Event& event) {
+  if (event.type == SDL_QUIT) {
+    m.closed = true;
+    return true;
+  }
+  if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) return true;
+  if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) ShowVeil(m, true);
+  if (event.type == SDL_CONTROLLERDEVICEADDED || event.type == SDL_CONTROLLERDEVICEREMOVED) {
+    m.input.HandleEvent(event);
+  }
+  return false;
+}
+
+// Blocks until the focus is back where the host allows it; else the frame loop
+// asks WaitingForFocus.
+void Suspend(Machine& m) {
+  BeginSuspend(m);
+  if (!platform::host::FocusWaitBlocks()) return;
+  SDL_Event event;
+  while (SDL_WaitEvent(&event)) {
+    if (EndsTheWait(m, event)) break;
+  }
+  EndSuspend(m);
 }
 
 // Watch mode: the input comes from the script; the player can only stop it.
@@ -263,4 +283,17 @@ int ScreenFlip() {
   m.frameShown = true;
   if (GetPlatformMode() == PlatformMode::Watch && m.sdlStarted) PaceWatchedFrame(m);
   return 0;
+}
+
+bool platform::WaitingForFocus() {
+  Machine& m = TheMachine();
+  if (!m.suspended) return false;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (EndsTheWait(m, event)) {
+      EndSuspend(m);
+      return false;
+    }
+  }
+  return true;
 }

@@ -57,6 +57,8 @@ struct Machine {
   bool sdlStarted = false;
   bool audioOpen = false;
   bool focusLost = false;  // the game waits after this frame is shown
+  bool suspended = false;  // the game waits for the focus
+  std::int64_t suspendedAt = 0;  // when it began to wait, on the real clock
   bool offscreenWanted = false;
   bool frameShown = false;  // a frame has been shown since the library started
   bool recording = true;

@@ -1,7 +1,7 @@
 // Platform layer: SDL2 backend.
 #include "platform/sdl/MillisecondClock.h"
 
-#include <thread>
+#include "platform/Host.h"
 
 void MillisecondClock::Start() {
   origin = Steady::now();
@@ -17,7 +17,7 @@ int MillisecondClock::Now() const { return static_cast<int>(Elapsed() - suspende
 void MillisecondClock::Sleep(int ms) const {
   if (ms <= 0) return;
   const auto wake = origin + std::chrono::milliseconds(Elapsed() + ms);
-  std::this_thread::sleep_until(wake);
+  platform::host::SleepUntil(wake);
 }
 
 void MillisecondClock::AddSuspended(std::int64_t ms) { suspendedMs += ms; }
