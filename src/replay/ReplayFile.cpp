@@ -1,8 +1,10 @@
 #include "replay/ReplayFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -27,17 +29,26 @@ bool ToNumber(const std::string& text, Number& value, int base = 10) {
   return failure == std::errc() && stop == end;
 }
 
+// Plain decimal only (as from_chars reads it: no blanks, leading '+' or hex), through
+// strtof, since not every standard library reads and writes floats with from_chars.
 bool ToNumber(const std::string& text, float& value) {
-  const char* end = text.data() + text.size();
-  const auto [stop, failure] = std::from_chars(text.data(), end, value);
-  return failure == std::errc() && stop == end;
+  if (text.empty() || text[0] == '+' || text.find_first_of(" \t\n\v\f\rxX") != std::string::npos) return false;
+  char* stop = nullptr;
+  errno = 0;
+  const float read = std::strtof(text.c_str(), &stop);
+  if (stop != text.c_str() + text.size() || errno == ERANGE) return false;
+  value = read;
+  return true;
 }
 
 // The shortest text that reads back as the same float.
 std::string FloatText(float value) {
   char text[32];
-  const auto [stop, failure] = std::to_chars(text, text + sizeof text, value);
-  return failure == std::errc() ? std::string(text, stop) : "0";
+  for (int digits = 1; digits <= 9; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(text, nullptr) == value) break;
+  }
+  return text;
 }
 
 // "3 5 7-9" gives 3, 5, 7, 8, 9.
