@@ -22,14 +22,15 @@ bool DecodeAtLoad() {
   return !platform::IsDeterministic() && TheMachine().frameShown;
 }
 
-void Draw(int handle, SDL_FRect target, double degrees, bool mirror, int transparent) {
+// Draws `part` of the picture (in the picture's own pixels) into `target`.
+void DrawPart(int handle, const SDL_Rect& part, SDL_FRect target, double degrees, bool mirror, int transparent) {
   Machine& m = TheMachine();
   if (!m.screen.IsOpen()) return;
   const platform::Picture* picture = m.pictures.Find(handle);
   if (picture == nullptr) return;
   SDL_Texture* texture = m.pictures.Texture(handle, m.screen.TextureOwner());
   const platform::PictureSource& source = *m.pictures.SourceOf(handle);
-  SDL_Rect rect = picture->rect;
+  SDL_Rect rect{picture->rect.x + part.x, picture->rect.y + part.y, part.w, part.h};
   const bool unscaled = target.w == static_cast<float>(rect.w) && target.h == static_cast<float>(rect.h);
   if (mirror && degrees == 0.0 && unscaled && m.screen.MirrorsSlowly()) {
     if (SDL_Texture* mirrored = m.pictures.MirroredTexture(handle, m.screen.TextureOwner())) {
@@ -41,6 +42,12 @@ void Draw(int handle, SDL_FRect target, double degrees, bool mirror, int transpa
   // An opaque picture looks the same copied as blended, unless turned (its corners).
   const bool opaque = source.opaque && degrees == 0.0;
   m.screen.DrawTexture(texture, rect, target, degrees, mirror, transparent != FALSE && !opaque);
+}
+
+void Draw(int handle, SDL_FRect target, double degrees, bool mirror, int transparent) {
+  const platform::Picture* picture = TheMachine().pictures.Find(handle);
+  if (picture == nullptr) return;
+  DrawPart(handle, SDL_Rect{0, 0, picture->rect.w, picture->rect.h}, target, degrees, mirror, transparent);
 }
 
 // In a real window the pictures go to the graphics card at load time, so the
@@ -147,6 +154,33 @@ int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int tran
 
 int DrawTurnGraph(int x, int y, int handle, int transparent) {
   return DrawAtCorner("DrawTurnGraph", x, y, handle, transparent, true);
+}
+
+int DrawRectGraph(int x, int y, int srcX, int srcY, int width, int height, int handle, int transparent,
+                  int turn) {
+  Machine& m = TheMachine();
+  const platform::Picture* picture = m.pictures.Find(handle);
+  if (platform::Recording()) {
+    platform::RecordPicture("DrawRectGraph",
+                            {static_cast<double>(x), static_cast<double>(y), static_cast<double>(srcX),
+                             static_cast<double>(srcY), static_cast<double>(width), static_cast<double>(height),
+                             static_cast<double>(handle), static_cast<double>(transparent),
+                             static_cast<double>(turn)},
+                            handle);
+  }
+  if (!Shows(m, picture)) return picture == nullptr ? -1 : 0;
+  // The part is cut to the picture; the screen rectangle loses the same rows and
+  // columns (a mirrored part's left columns land on its right).
+  const int left = std::max(srcX, 0);
+  const int top = std::max(srcY, 0);
+  const int right = std::min(srcX + width, picture->rect.w);
+  const int bottom = std::min(srcY + height, picture->rect.h);
+  if (right <= left || bottom <= top) return 0;
+  const int shiftX = turn != FALSE ? srcX + width - right : left - srcX;
+  const SDL_FRect target{static_cast<float>(x + shiftX), static_cast<float>(y + top - srcY),
+                         static_cast<float>(right - left), static_cast<float>(bottom - top)};
+  DrawPart(handle, SDL_Rect{left, top, right - left, bottom - top}, target, 0.0, turn != FALSE, transparent);
+  return 0;
 }
 
 int DrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int filled) {

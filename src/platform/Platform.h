@@ -44,6 +44,11 @@ int DrawGraph(int x, int y, int handle, int transparent);
 int DrawRotaGraph(int x, int y, double scale, double angle, int handle, int transparent,
                   int turn = 0);
 int DrawTurnGraph(int x, int y, int handle, int transparent);
+// The part (srcX, srcY, width, height) of the picture, unscaled, with its corner
+// at (x, y); mirrored left to right when `turn`. A part reaching past the picture
+// is cut to it.
+int DrawRectGraph(int x, int y, int srcX, int srcY, int width, int height, int handle, int transparent,
+                  int turn = 0);
 int DrawBox(int x1, int y1, int x2, int y2, unsigned int colour, int filled);
 int SetDrawBright(int red, int green, int blue);
 int SetDrawMode(int mode);  // 1 bilinear, 0 nearest

@@ -13,7 +13,8 @@ constexpr double kRadiansToDegrees = 180.0 / 3.14159265358979323846;
 bool Named(const det::Call& call, const char* name) { return call.name == name; }
 
 bool DrawsPicture(const det::Call& call) {
-  return Named(call, "DrawGraph") || Named(call, "DrawTurnGraph") || Named(call, "DrawRotaGraph");
+  return Named(call, "DrawGraph") || Named(call, "DrawTurnGraph") || Named(call, "DrawRotaGraph") ||
+         Named(call, "DrawRectGraph");
 }
 
 }  // namespace
@@ -64,6 +65,7 @@ void BareReplay::Prepare(const std::vector<det::Call>& calls) {
 void BareReplay::DrawPicture(const det::Call& call) {
   SDL_Texture* texture = TextureFor(call.file);
   if (texture == nullptr) return;
+  if (Named(call, "DrawRectGraph")) return DrawPart(call, texture);
   const bool rota = Named(call, "DrawRotaGraph");
   const double scale = rota ? call.args[2] : 1.0;
   const double degrees = rota ? call.args[3] * kRadiansToDegrees : 0.0;
@@ -84,6 +86,21 @@ void BareReplay::DrawPicture(const det::Call& call) {
   SDL_SetTextureScaleMode(texture, call.drawMode == 1 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   SDL_RenderCopyExF(renderer, texture, &source, &target, degrees, nullptr,
                     mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+// DrawRectGraph: x, y, srcX, srcY, width, height, handle, transparent, turn; the
+// part lies inside the picture.
+void BareReplay::DrawPart(const det::Call& call, SDL_Texture* texture) {
+  const auto arg = [&](int i) { return static_cast<int>(call.args[i]); };
+  const SDL_Rect source{call.rect[0] + arg(2), call.rect[1] + arg(3), arg(4), arg(5)};
+  const SDL_FRect target{static_cast<float>(arg(0)), static_cast<float>(arg(1)), static_cast<float>(arg(4)),
+                         static_cast<float>(arg(5))};
+  SDL_SetTextureColorMod(texture, static_cast<Uint8>(call.bright[0]),
+                         static_cast<Uint8>(call.bright[1]), static_cast<Uint8>(call.bright[2]));
+  SDL_SetTextureBlendMode(texture, arg(7) != 0 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  SDL_RenderCopyExF(renderer, texture, &source, &target, 0.0, nullptr,
+                    arg(8) != 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 void BareReplay::DrawBox(const det::Call& call) {

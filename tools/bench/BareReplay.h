@@ -36,6 +36,7 @@ class BareReplay {
  private:
   SDL_Texture* TextureFor(const std::string& file);
   void DrawPicture(const det::Call& call);
+  void DrawPart(const det::Call& call, SDL_Texture* texture);
   void DrawBox(const det::Call& call);
 
   std::string dataDir;
