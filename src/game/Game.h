@@ -11,6 +11,7 @@
 #include "app/Scene.h"
 #include "enemies/NearBalls.h"
 #include "game/FilledCells.h"
+#include "game/FrameRestore.h"
 #include "game/PlayFeedback.h"
 #include "game/RecordMarks.h"
 #include "stage/StageRules.h"
@@ -170,6 +171,8 @@ class Game {
   int DrawStartCharacter(int x, int y);
   int DrawClearCharacter(int x, int y);
   int DrawFeedback();
+  int RestoreFrame(int paused);
+  bool CharacterReachesPastEdge() const;
 
   int nextScene = Scene::RunGame;
   int nextKind = 0;
@@ -264,6 +267,8 @@ class Game {
   int frameResult = 0;
   // The clear banner and the miss burst, drawn over the finished frame.
   PlayFeedback feedback;
+  // The margins drawn again over each finished frame of play.
+  FrameRestore frameRestore;
   bool wholeField = false;
   std::function<void()> onwardHook;
   int newBestFrames = 0;

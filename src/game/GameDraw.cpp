@@ -1,5 +1,7 @@
 // The play screen: backdrop, stars, frame, display, markers, UFO, enemies,
 // blocks, the overlays of single stages, the pause panel and the character.
+#include <algorithm>
+
 #include "enemies/Enemy.h"
 #include "game/Game.h"
 #include "game/Spotlight.h"
@@ -45,12 +47,50 @@ int Game::Draw(int paused) {
   if (Rules().spotlight && !wholeField) DrawSpotlight();
   if (paused >= 1) DrawPausePanel();
   DrawCharacter();
+  RestoreFrame(paused);
   if (paused == 0) DrawFeedback();
   return 0;
 }
 
+// Over the finished frame: the margins, the frame's edge and the display again,
+// so nothing of the world shows outside the play area. The character, who may
+// stand past the edge beside the UFO, then goes back on top.
+int Game::RestoreFrame(int paused) {
+  if (paused == 1) SetDrawBright(50, 50, 50);
+  frameRestore.Draw(frameImage);
+  DrawHud();
+  if (paused == 1) SetDrawBright(255, 255, 255);
+  if (CharacterReachesPastEdge()) DrawCharacter();
+  return 0;
+}
+
+bool Game::CharacterReachesPastEdge() const {
+  if (player == nullptr || (countdown >= 70 && result != 1)) return false;
+  int width = 0;
+  int height = 0;
+  const auto widen = [&](int image) {
+    int w = 0;
+    int h = 0;
+    if (GetGraphSize(image, &w, &h) != 0) return;
+    width = std::max(width, w);
+    height = std::max(height, h);
+  };
+  if (countdown < 70) {
+    for (int image : startImages) widen(image);
+    widen(flashImage);
+  } else {
+    for (int image : clearImages) widen(image);
+  }
+  constexpr int kHighestJump = 30;
+  const float x = player->GetX() - player->GetScrollX() + 10;
+  const float y = player->GetY() - player->GetScrollY();
+  return x - width / 2.0f < geo::kPlayLeft || x + width / 2.0f > geo::kPlayRight ||
+         y - kHighestJump - height / 2.0f < geo::kPlayTop || y + height / 2.0f > geo::kPlayBottom;
+}
+
 int Game::DrawBackdrop() {
   const int s = backgroundScroll;
+  frameRestore.NoteBackdrop(backgroundImage, s, backgroundMirror == 1);
   if (backgroundMirror == 1) {
     DrawGraph(s, 0, backgroundImage, FALSE);
     DrawTurnGraph(s - kScreenWidth, 0, backgroundImage, FALSE);

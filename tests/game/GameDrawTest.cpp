@@ -31,13 +31,22 @@ class GameDraw : public GameWorld {
     StageFile("enemy", stage, {"0,300,300,0,9999,1,0,0,0,0,0,0,0,0,0,0,0"});
     StageFile("block", stage, {BlockRecord(0, 10, 10)});
   }
-  // DrawGraph calls of one picture file: (x, y, cell) in order.
+  // DrawGraph calls of one picture file before the margins are drawn again: (x, y, cell) in order.
   static std::vector<std::vector<int>> Drawn(const std::string& file) {
     std::vector<std::vector<int>> drawn;
-    for (const det::Call& call : det::CallsNamed("DrawGraph"))
-      if (call.file == file)
+    for (const det::Call& call : BeforeRestore(det::Calls()))
+      if (call.name == "DrawGraph" && call.file == file)
         drawn.push_back({static_cast<int>(call.args[0]), static_cast<int>(call.args[1]), call.cell});
     return drawn;
+  }
+  // The calls of a frame up to its first DrawRectGraph, which begins the margins drawn over it.
+  static std::vector<det::Call> BeforeRestore(const std::vector<det::Call>& calls) {
+    std::vector<det::Call> before;
+    for (const det::Call& call : calls) {
+      if (call.name == "DrawRectGraph") break;
+      before.push_back(call);
+    }
+    return before;
   }
 };
 
@@ -45,6 +54,7 @@ class GameDraw : public GameWorld {
 std::string Layer(const det::Call& call) {
   if (call.name == "SetDrawBright") return call.args[0] == 50 ? "dim" : "bright";
   if (call.name == "DrawBox") return "spotlight";
+  if (call.name == "DrawRectGraph") return call.file.find("background2") != std::string::npos ? "edge" : "margins";
   if (call.name.rfind("Draw", 0) != 0 || call.file.empty()) return "";
   const std::pair<const char*, const char*> layers[] = {
       {"background1", "backdrop"}, {"background2", "frame"},   {"teststage", "frame"},
@@ -65,11 +75,11 @@ TEST_F(GameDraw, DrawsTheLayersInOrder) {
     std::vector<std::string> layers;
   } cases[] = {
       {1, 1, {"dim", "backdrop", "frame", "stars", "hud", "markers", "ufo", "enemies", "blocks", "bright",
-              "pause", "character"}},
+              "pause", "character", "dim", "margins", "edge", "hud", "bright"}},
       {49, 0, {"backdrop", "frame", "stars", "holes", "hud", "markers", "ufo", "enemies", "blocks",
-               "character"}},
+               "character", "margins", "edge", "hud"}},
       {47, 0, {"backdrop", "frame", "stars", "hud", "markers", "ufo", "enemies", "blocks", "spotlight",
-               "character"}},
+               "character", "margins", "edge", "hud"}},
       {0, 0, {"backdrop", "frame", "stars", "ufo"}},
   };
   for (const Case& c : cases) {
@@ -85,6 +95,35 @@ TEST_F(GameDraw, DrawsTheLayersInOrder) {
       if (!layer.empty() && (layers.empty() || layers.back() != layer)) layers.push_back(layer);
     }
     EXPECT_EQ(layers, c.layers);
+  }
+}
+
+// Over the margins drawn again: the display as it was, and the character only
+// when it reaches past the play area's edge (from the first column it does).
+TEST_F(GameDraw, DisplayAndCharacterGoBackOverTheMargins) {
+  struct Case {
+    const char* start;
+    bool characterAgain;
+  } cases[] = {{"0,5,1", true}, {"10,5,1", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.start);
+    StageWithEverything(1, c.start);
+    Start(1);
+    Frame();
+    det::ClearCalls();
+    game->Draw(0);
+    const std::vector<det::Call> all = det::Calls();
+    const std::vector<det::Call> before = BeforeRestore(all);
+    const std::vector<det::Call> after(all.begin() + static_cast<long>(before.size()), all.end());
+    const auto of = [](const std::vector<det::Call>& calls, const std::string& layer) {
+      std::vector<std::vector<double>> drawn;
+      for (const det::Call& call : calls)
+        if (Layer(call) == layer) drawn.push_back(call.args);
+      return drawn;
+    };
+    EXPECT_FALSE(of(before, "hud").empty());
+    EXPECT_EQ(of(after, "hud"), of(before, "hud"));
+    EXPECT_EQ(of(after, "character"), c.characterAgain ? of(before, "character") : of({}, "character"));
   }
 }
 
@@ -138,7 +177,8 @@ TEST_F(GameDraw, RemainingTimeDigits) {
     det::ClearCalls();
     Frame();            // 40 ms later
     std::vector<int> cells;
-    for (const det::Call& call : det::CallsNamed("DrawGraph")) {
+    for (const det::Call& call : BeforeRestore(det::Calls())) {
+      if (call.name != "DrawGraph") continue;
       const int x = static_cast<int>(call.args[0]);
       if (call.args[1] == 17 && (x == 775 || x == 820 || x == 865 || x == 930)) cells.push_back(call.cell);
     }
