@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The balls stay inside their stage's field: the share of visible ball-frames
-# outside it over every replay, with the worst stages; a share above the limit
-# fails (LUMIVANE_INFIELD_ENFORCE=0 only reports it).
+# Nothing of the world shows outside the play area on screen: over every
+# replay, per frame, the balls, holes and blocks whose pictures reach past the
+# play area (or, on the dark stage, past the spotlight) and are not covered
+# again by the end of the frame. Anything showing fails
+# (LUMIVANE_INFIELD_ENFORCE=0 only reports it).
 set -uo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 shopt -s nullglob

@@ -21,7 +21,10 @@ namespace fs = std::filesystem;
 void WriteCalls(std::ostream& out, int frame) {
   for (const det::Call& call : det::Calls()) {
     out << frame << ' ' << call.name;
-    if (!call.file.empty()) out << " file " << call.file << " cell " << call.cell;
+    if (!call.file.empty()) {
+      out << " file " << call.file << " cell " << call.cell << " rect " << call.rect[0] << ' ' << call.rect[1]
+          << ' ' << call.rect[2] << ' ' << call.rect[3];
+    }
     out << " args";
     for (double arg : call.args) out << ' ' << arg;
     out << " bright " << call.bright[0] << ' ' << call.bright[1] << ' ' << call.bright[2]
