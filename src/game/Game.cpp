@@ -71,7 +71,10 @@ int Game::LoadResources() {
   if (read < 0) printfDx("read error\n");
   for (int i = 0; i < kStageCount; ++i) timeLimits[i] = static_cast<float>(limits[i]);
   black = GetColor(0, 0, 0);
-  if (stage != kTestStage) feedback.Load();
+  if (stage != kTestStage) {
+    feedback.Load();
+    clockWarning.Load();
+  }
   return 0;
 }
 
@@ -97,6 +100,7 @@ int Game::ReleaseResources() {
   Release(clearImages);
   Release(flashImage);
   feedback.Release();
+  clockWarning.Release();
   DeleteSoundMem(failSound);
   failSound = -1;
   DeleteSoundMem(music);

@@ -10,6 +10,7 @@
 
 #include "app/Scene.h"
 #include "enemies/NearBalls.h"
+#include "game/ClockWarning.h"
 #include "game/FilledCells.h"
 #include "game/FrameRestore.h"
 #include "game/PlayFeedback.h"
@@ -162,7 +163,8 @@ class Game {
   int DrawStars();
   int DrawShootingStars();
   int DrawHoles();
-  int DrawHud();
+  // The display, with the clock's digits drawn from `clockDigits` (ten pictures).
+  int DrawHud(const int* clockDigits);
   int DrawEnemies();
   int DrawBlocks();
   int DrawSpotlight();
@@ -269,6 +271,7 @@ class Game {
   PlayFeedback feedback;
   // The margins drawn again over each finished frame of play.
   FrameRestore frameRestore;
+  ClockWarning clockWarning;
   bool wholeField = false;
   std::function<void()> onwardHook;
   int newBestFrames = 0;

@@ -19,8 +19,8 @@ constexpr int kScreenWidth = 1024;
 constexpr int kDrawFrameWrap = 10000000;
 constexpr int kShootingCycle = 3000;
 
-// A digit picture, or no picture when the value is not a single digit.
-int Digit(const int (&images)[10], int value) { return value >= 0 && value <= 9 ? images[value] : -1; }
+// A digit picture of ten, or no picture when the value is not a single digit.
+int Digit(const int* images, int value) { return value >= 0 && value <= 9 ? images[value] : -1; }
 
 int Behind(int* const* table, int index) {
   return index >= 0 && index < Game::kStageCount && table[index] ? *table[index] : -1;
@@ -39,7 +39,7 @@ int Game::Draw(int paused) {
     if (player) player->Draw();
     return 0;
   }
-  DrawHud();
+  DrawHud(timeDigitImages);
   if (stageData) stageData->DrawMarkers();
   if (player) player->Draw();
   DrawEnemies();
@@ -53,12 +53,13 @@ int Game::Draw(int paused) {
 }
 
 // Over the finished frame: the margins, the frame's edge and the display again,
-// so nothing of the world shows outside the play area. The character, who may
-// stand past the edge beside the UFO, then goes back on top.
+// so nothing of the world shows outside the play area; the clock's digits warn
+// in its last seconds. The character, who may stand past the edge beside the
+// UFO, then goes back on top.
 int Game::RestoreFrame(int paused) {
   if (paused == 1) SetDrawBright(50, 50, 50);
   frameRestore.Draw(frameImage);
-  DrawHud();
+  DrawHud(clockWarning.Digits(remaining, timeDigitImages));
   if (paused == 1) SetDrawBright(255, 255, 255);
   if (CharacterReachesPastEdge()) DrawCharacter();
   return 0;
@@ -160,7 +161,7 @@ int Game::DrawHoles() {
   return 0;
 }
 
-int Game::DrawHud() {
+int Game::DrawHud(const int* clockDigits) {
   DrawGraph(20, 10, stageLabelImage, TRUE);
   if (stage < 10) {
     DrawGraph(232, 10, Digit(stageDigitImages, stage), TRUE);
@@ -174,11 +175,11 @@ int Game::DrawHud() {
   if (GetTimeLimit(stage) <= 0) return 0;
   DrawGraph(718, 27, clockImage, TRUE);
   const TimeDigits t = TimeDigits::Of(remaining);
-  DrawGraph(775, 17, Digit(timeDigitImages, t.hundreds), TRUE);
-  DrawGraph(820, 17, Digit(timeDigitImages, t.tens), TRUE);
-  DrawGraph(865, 17, Digit(timeDigitImages, t.units), TRUE);
+  DrawGraph(775, 17, Digit(clockDigits, t.hundreds), TRUE);
+  DrawGraph(820, 17, Digit(clockDigits, t.tens), TRUE);
+  DrawGraph(865, 17, Digit(clockDigits, t.units), TRUE);
   DrawGraph(912, 67, pointImage, TRUE);
-  DrawGraph(930, 17, Digit(timeDigitImages, t.tenths), TRUE);
+  DrawGraph(930, 17, Digit(clockDigits, t.tenths), TRUE);
   return 0;
 }
 

@@ -200,7 +200,9 @@ int Game::CheckRival() {
 // moved: where a miss resets blocks, those around the spot of the miss go back.
 int Game::Retry(int first, int end) {
   if (EffectsOn()) PlaySoundMem(failSound, DX_PLAYTYPE_BACK, TRUE);
-  feedback.NoteMiss(player->GetX(), player->GetY());
+  // The clock stops at 0 only when it ran out; a hit leaves it where it was.
+  const bool timeUp = GetTimeLimit(stage) > 0 && remaining <= 0;
+  feedback.NoteMiss(player->GetX(), player->GetY(), timeUp);
   nearBalls.Forget();
   const StageRules& rules = Rules();
   if (rules.randomHomes > 0) DrawRandomHome();

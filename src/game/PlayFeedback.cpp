@@ -12,6 +12,7 @@ constexpr int kBannerLowY = 540;      // banner centre when the UFO is in the up
 constexpr int kPlayAreaMiddleY = 400;
 constexpr int kPromptBelow = 62;      // prompt centre below the banner centre
 constexpr int kHomeBlinkFrames = 4;   // the ring at home shows 4 frames, hides 4
+constexpr int kTimeUpLandFrames = 6;  // the time-up banner shrinks to its size over these
 
 void ReleaseGraph(int& handle) {
   DeleteGraph(handle);
@@ -28,6 +29,7 @@ void PlayFeedback::Load() {
   endingPromptImage = LoadGraph("data/メッセージ/エンディングへ.png", 0);
   LoadDivGraph("data/エフェクト/爆発.png", kBurstCells, kBurstCells, 1, kBurstSize, kBurstSize, burstImages, 0);
   homeRingImage = LoadGraph("data/エフェクト/帰還.png", 0);
+  timeUpImage = LoadGraph("data/メッセージ/タイムアップ.png", 0);
 }
 
 void PlayFeedback::Release() {
@@ -36,10 +38,12 @@ void PlayFeedback::Release() {
   ReleaseGraph(endingPromptImage);
   for (int& handle : burstImages) ReleaseGraph(handle);
   ReleaseGraph(homeRingImage);
+  ReleaseGraph(timeUpImage);
 }
 
-void PlayFeedback::NoteMiss(float x, float y) {
+void PlayFeedback::NoteMiss(float x, float y, bool byTime) {
   missNoted = true;
+  timeUp = byTime;
   missX = x;
   missY = y;
 }
@@ -71,17 +75,26 @@ void PlayFeedback::DrawClear(const View& view) const {
 }
 
 // During the wait after a miss: the burst plays out where the UFO was hit,
-// and a ring closes in on the UFO at home, blinking.
+// and a ring closes in on the UFO at home, blinking. A miss by the clock has
+// no burst: the banner says the time is up.
 void PlayFeedback::DrawMiss(const View& view) const {
   if (!missNoted || view.tick >= kRetryWait) return;
   const int cell = view.tick / kBurstCellFrames;
-  if (cell < kBurstCells) {
+  if (cell < kBurstCells && !timeUp) {
     DrawRotaGraph(static_cast<int>(missX + kUfoSize / 2 - view.scrollX),
                   static_cast<int>(missY + kUfoSize / 2 - view.scrollY), 1.0, 0.0, burstImages[cell], TRUE);
   }
-  if ((view.tick / kHomeBlinkFrames) % 2 == 1) return;
-  const double closing = 1.0 - static_cast<double>(view.tick) / kRetryWait;
-  DrawRotaGraph(static_cast<int>(view.ufoX + kUfoSize / 2 - view.scrollX),
-                static_cast<int>(view.ufoY + kUfoSize / 2 - view.scrollY), 0.6 + 0.8 * closing, 0.0,
-                homeRingImage, TRUE);
+  if ((view.tick / kHomeBlinkFrames) % 2 == 0) {
+    const double closing = 1.0 - static_cast<double>(view.tick) / kRetryWait;
+    DrawRotaGraph(static_cast<int>(view.ufoX + kUfoSize / 2 - view.scrollX),
+                  static_cast<int>(view.ufoY + kUfoSize / 2 - view.scrollY), 0.6 + 0.8 * closing, 0.0,
+                  homeRingImage, TRUE);
+  }
+  if (timeUp) DrawTimeUp(view);
+}
+
+// The banner lands with a little bounce, away from the UFO at home.
+void PlayFeedback::DrawTimeUp(const View& view) const {
+  const double scale = view.tick < kTimeUpLandFrames ? 1.0 + 0.04 * (kTimeUpLandFrames - view.tick) : 1.0;
+  DrawRotaGraph(kBannerX, BannerCentreY(view), scale, 0.0, timeUpImage, TRUE);
 }

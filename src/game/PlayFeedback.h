@@ -1,7 +1,8 @@
 #pragma once
 // What the play screen adds so the player always knows what happened: a
 // banner over a cleared stage with the way on, and after a miss a burst at
-// the spot of the hit and the UFO's return home. It reads the game's state
+// the spot of the hit (or, when the clock ran out, a banner saying so) and
+// the UFO's return home. It reads the game's state
 // and changes none of it, uses no random numbers, and draws after the rest
 // of the frame.
 
@@ -33,8 +34,9 @@ class PlayFeedback {
 
   void Load();
   void Release();
-  // The UFO's top-left corner when it was hit, before it goes home.
-  void NoteMiss(float x, float y);
+  // The UFO's top-left corner when it missed, before it goes home; `byTime`
+  // when the clock ran out.
+  void NoteMiss(float x, float y, bool byTime = false);
   // A new stage: no miss to show.
   void Forget();
   void Draw(const View& view) const;
@@ -44,13 +46,16 @@ class PlayFeedback {
  private:
   void DrawClear(const View& view) const;
   void DrawMiss(const View& view) const;
+  void DrawTimeUp(const View& view) const;
 
   int bannerImage = -1;
   int nextPromptImage = -1;
   int endingPromptImage = -1;
   int burstImages[kBurstCells] = {-1, -1, -1, -1, -1, -1};
   int homeRingImage = -1;
+  int timeUpImage = -1;
   bool missNoted = false;
+  bool timeUp = false;
   float missX = 0;
   float missY = 0;
 };

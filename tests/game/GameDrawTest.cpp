@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GameWorld.h"
+#include "game/ClockWarning.h"
 #include "game/Spotlight.h"
 #include "game/TimeDigits.h"
 #include "platform/deterministic/Deterministic.h"
@@ -201,6 +202,48 @@ TEST(TimeDigits, CutsEachDigitTowardZero) {
     EXPECT_EQ((std::vector<int>{d.hundreds, d.tens, d.units, d.tenths}),
               (std::vector<int>{c.hundreds, c.tens, c.units, c.tenths}))
         << c.remaining;
+  }
+}
+
+TEST(ClockWarning, RedInTheFirstHalfOfEachOfTheLastFiveSeconds) {
+  struct Case {
+    float remaining;
+    bool warns;
+  } cases[] = {{60.0f, false}, {5.0f, false}, {4.99f, true}, {4.5f, true}, {4.49f, false},
+               {0.6f, true}, {0.4f, false}, {0.0f, false}};
+  for (const Case& c : cases) EXPECT_EQ(ClockWarning::Warns(c.remaining), c.warns) << c.remaining;
+}
+
+// The display as the rules draw it keeps its digits; the one drawn over the
+// margins shows them red while the clock warns.
+TEST_F(GameDraw, ClockDigitsTurnRedOverTheMarginsOnly) {
+  const std::string plain = "data/背景/数字2.png";
+  const std::string red = "data/背景/数字2赤.png";
+  struct Case {
+    int msPlayed;
+    bool warns;
+  } cases[] = {{4000, false}, {5200, true}, {5700, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.msPlayed);
+    AllPictures();
+    TimeLimits({10});
+    StageFile("start", 1, {"5,5,1"});
+    Start(1);
+    Frames(70);
+    Frame({}, c.msPlayed);
+    det::ClearCalls();
+    Frame();
+    const std::vector<det::Call> all = det::Calls();
+    const std::vector<det::Call> before = BeforeRestore(all);
+    const auto count = [](const std::vector<det::Call>& calls, const std::string& file, std::size_t from) {
+      int n = 0;
+      for (std::size_t i = from; i < calls.size(); ++i) n += calls[i].file == file;
+      return n;
+    };
+    EXPECT_EQ(count(before, plain, 0), 4);
+    EXPECT_EQ(count(before, red, 0), 0);
+    EXPECT_EQ(count(all, red, before.size()), c.warns ? 4 : 0);
+    EXPECT_EQ(count(all, plain, before.size()), c.warns ? 0 : 4);
   }
 }
 

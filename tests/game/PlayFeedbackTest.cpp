@@ -126,6 +126,39 @@ TEST_F(PlayFeedbackTest, BurstOnTheFrameOfAHitAtItsSpotAndARingAtHome) {
   EXPECT_TRUE(Drawn("data/エフェクト/帰還.png").empty());
 }
 
+// A miss by the clock says so through the wait at home, without a burst; a
+// hit shows no such banner.
+TEST_F(PlayFeedbackTest, TimeUpBannerThroughTheWaitAfterATimeOutOnly) {
+  const std::string banner = "data/メッセージ/タイムアップ.png";
+  const std::string burst = "data/エフェクト/爆発.png";
+  for (const bool byTime : {true, false}) {
+    SCOPED_TRACE(byTime ? "time out" : "hit");
+    Stage(1, false);
+    TimeLimits({byTime ? 1 : 60});
+    Start(1);
+    Frames(70);
+    if (byTime) {
+      for (int i = 0; i < 200 && game->GetFrameResult() != -1; ++i) RecordedFrame();
+      ASSERT_EQ(game->GetFrameResult(), -1);
+    } else {
+      SteerUntil(-1);
+    }
+    EXPECT_EQ(Drawn(banner).size(), byTime ? 1u : 0u);
+    EXPECT_EQ(Drawn(burst).size(), byTime ? 0u : 1u);
+    int shown = static_cast<int>(Drawn(banner).size());
+    for (int tick = 1; tick < 30; ++tick) {
+      RecordedFrame();
+      shown += static_cast<int>(Drawn(banner).size());
+      if (byTime) {
+        EXPECT_EQ(LastDrawnFile(), banner) << "tick " << tick;
+      }
+    }
+    EXPECT_EQ(shown, byTime ? 30 : 0);
+    RecordedFrame();
+    EXPECT_TRUE(Drawn(banner).empty());
+  }
+}
+
 TEST_F(PlayFeedbackTest, PausePanelIsNotCoveredByTheBurst) {
   Stage(1, false);
   Start(1);

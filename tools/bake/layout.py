@@ -94,6 +94,7 @@ CHAR = 80
 # play screen feedback: the clear banner and its prompts, the miss burst and the ring at home
 CLEAR_BANNER = (460, 84)
 CLEAR_PROMPT = (300, 38)
+TIME_UP_BANNER = (460, 84)
 BURST = 64
 BURST_CELLS = 6
 HOME_RING = 48

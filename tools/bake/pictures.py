@@ -439,6 +439,11 @@ def hud_time_digits():
     return digit_sheet(54, 76, 60, (255, 235, 160), (255, 150, 40), glyph_w=44, left=0)
 
 
+def hud_warning_digits():
+    """The clock's digits in its last seconds: the same cells, in red."""
+    return digit_sheet(54, 76, 60, (255, 120, 100), (255, 30, 20), glyph_w=44, left=0)
+
+
 def clock_icon():
     s = 50 * 4
     img = new(s, s)
@@ -521,6 +526,15 @@ def clear_banner():
     gfx.glow_text(img, (w / 2, h / 2 + 1), "STAGE CLEAR", 50, WHITE, glow=(255, 180, 40), anchor="mm",
                   glow_radius=7, glow_strength=2, stroke=2, stroke_colour=(90, 50, 0),
                   gradient=((255, 255, 235), (255, 215, 90)))
+    return img
+
+
+def time_up_banner():
+    w, h = L.TIME_UP_BANNER
+    img = gfx.rounded_panel(w, h, 16, (52, 12, 18, 215), (255, 110, 90, 255), 3, glow=(255, 60, 40))
+    gfx.glow_text(img, (w / 2, h / 2 + 1), "TIME UP", 50, WHITE, glow=(255, 70, 40), anchor="mm",
+                  glow_radius=7, glow_strength=2, stroke=2, stroke_colour=(90, 10, 0),
+                  gradient=((255, 245, 235), (255, 150, 120)))
     return img
 
 
@@ -1015,6 +1029,7 @@ PICTURES = {
     "背景/stage.png": stage_label,
     "背景/数字1.png": hud_stage_digits,
     "背景/数字2.png": hud_time_digits,
+    "背景/数字2赤.png": hud_warning_digits,
     "背景/小数点.png": lambda: small_point(14, 14, 4, (255, 235, 160), bottom=8),
     "背景/時計2.png": clock_icon,
     "背景/音符.png": note_icon,
@@ -1030,6 +1045,7 @@ PICTURES = {
     "メッセージ/ハイライト.png": pause_highlights,
     "メッセージ/カーソル.png": pause_cursor,
     "メッセージ/クリア.png": clear_banner,
+    "メッセージ/タイムアップ.png": time_up_banner,
     "メッセージ/次へ.png": lambda: clear_prompt("Enter: next stage"),
     "メッセージ/エンディングへ.png": lambda: clear_prompt("Enter: staff roll"),
     "メッセージ/フォーカス.png": focus_message,
