@@ -123,13 +123,33 @@ std::string UsageLine() {
   return text + " [FILE.replay]";
 }
 
+// The options' texts start in one column, two spaces right of the longest
+// option, and wrap at word breaks to stay within a terminal's 80 columns.
 std::string HelpText() {
-  constexpr std::size_t kColumn = 16;
+  constexpr std::size_t kWidth = 79;
+  std::size_t column = 0;
+  for (const Option& option : kOptions) column = std::max(column, 2 + Describe(option).size() + 2);
   std::string text = UsageLine() + "\n\nSteer a UFO through 50 stages past moving balls.\n\n";
   for (const Option& option : kOptions) {
-    std::string left = "  " + Describe(option);
-    left.resize(std::max(left.size() + 2, kColumn), ' ');
-    text += left + option.help + "\n";
+    std::string line = "  " + Describe(option);
+    line.resize(column, ' ');
+    std::size_t used = column;
+    const std::string help = option.help;
+    for (std::size_t at = 0; at < help.size();) {
+      const std::size_t space = help.find(' ', at);
+      const std::string word = help.substr(at, space == std::string::npos ? std::string::npos : space - at);
+      at = space == std::string::npos ? help.size() : space + 1;
+      if (used > column && used + 1 + word.size() > kWidth) {
+        line += "\n" + std::string(column, ' ');
+        used = column;
+      } else if (used > column) {
+        line += ' ';
+        used += 1;
+      }
+      line += word;
+      used += word.size();
+    }
+    text += line + "\n";
   }
   return text;
 }

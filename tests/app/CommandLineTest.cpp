@@ -81,4 +81,26 @@ TEST(CommandLineTest, HelpListsEveryOptionUnderTheUsageLine) {
   EXPECT_EQ(VersionText().rfind("lumivane ", 0), 0u);
 }
 
+// Every option's text starts in the same column, and no line of the options
+// runs past 79 characters (a long text goes on under itself).
+TEST(CommandLineTest, HelpTextsStartInOneColumnAndWrapUnderIt) {
+  const std::string help = HelpText();
+  std::size_t column = std::string::npos;
+  std::size_t options = 0;
+  std::size_t from = help.find("\n  --");
+  ASSERT_NE(from, std::string::npos);
+  for (std::size_t at = from + 1; at < help.size();) {
+    const std::size_t end = help.find('\n', at);
+    const std::string line = help.substr(at, end - at);
+    at = end + 1;
+    EXPECT_LE(line.size(), 79u) << line;
+    const bool option = line.rfind("  --", 0) == 0;
+    const std::size_t starts = line.find_first_not_of(' ', option ? line.find("  ", 2) : 0);
+    if (option) ++options;
+    if (column == std::string::npos) column = starts;
+    EXPECT_EQ(starts, column) << line;
+  }
+  EXPECT_GE(options, 6u);
+}
+
 }  // namespace
