@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "replay/AttemptRecorder.h"
+#include "replay/BestRunWatch.h"
 #include "replay/BestRuns.h"
+#include "platform/files/FilePath.h"
 #include "app/Fps.h"
 #include "app/Key.h"
 #include "app/Scene.h"
@@ -30,6 +32,7 @@ Appli::Appli()
       decideSound(0), menu(nullptr), game(nullptr), ending(nullptr), key(nullptr), fps(nullptr) {}
 
 Appli::~Appli() {
+  delete watch;
   delete menu;
   delete game;
   delete ending;
@@ -97,6 +100,8 @@ int Appli::Run() {
 }
 
 int Appli::Step() {
+  const bool watched = watch != nullptr;  // a watch begun in this frame counts from the next
+  if (watched) watch->Feed();
   if (BeginFrame() == -1) return kEnded;
   int escape = key->GetKey(KEY_INPUT_ESCAPE);
   switch (scene) {
@@ -108,10 +113,17 @@ int Appli::Step() {
     case Scene::RunEnding: RunEnding(); break;
     default: return kBadScene;
   }
+  if (quit == 1 && watch != nullptr) {
+    quit = 0;  // the watched run chose to end the game: the watch ends instead
+    FinishWatch();
+  }
   if (quit == 1) return kEnded;  // the frame just drawn is not shown
+  if (watched && watch != nullptr) watch->DrawMarks(game);
   fps->Wait();
   ScreenFlip();
-  if (recorder != nullptr) {
+  if (watched && watch != nullptr) {
+    if (!watch->FrameDone(game)) FinishWatch();
+  } else if (recorder != nullptr && watch == nullptr) {
     recorder->EndFrame(*this);
     TakeNewBest();
   }
@@ -156,6 +168,72 @@ void Appli::BuildMenu() {
     bestRuns->Refresh();
     ShowBestTimes();
   }
+  if (selectAfterWatch) {
+    selectAfterWatch = false;
+    menu->Select(beforeWatch.stage, beforeWatch.row);
+  }
+}
+
+// ---- watching a best run
+
+// W, or the pad's north button (Y on most pads), on the stage select.
+bool Appli::WatchKeyPressed() {
+  const bool down = key->GetKey(KEY_INPUT_W) > 0 || (GetPadButtons() & PAD_BUTTON_NORTH) != 0;
+  watchKeyCount = down ? watchKeyCount + 1 : 0;
+  return watchKeyCount == 1 && kind == MenuKind::StageSelect && bestRuns != nullptr && menu != nullptr &&
+         menu->CanWatchChosen();
+}
+
+void Appli::StartWatch() {
+  auto* starting = new BestRunWatch();
+  if (!starting->Begin(bestRuns->PathOf(menu->GetStage()), platform::DataFolderInUse())) {
+    delete starting;
+    return;
+  }
+  watch = starting;
+  beforeWatch.result = lastMenuResult = MenuResult::ForSlot(menu->GetSelectedSlot());
+  beforeWatch.stage = menu->GetStage();
+  beforeWatch.row = menu->GetCursor();
+  for (int j = 0; j < kSettings; ++j) beforeWatch.settings[j] = settings[j];
+  previousKind = kind;
+  kind = MenuKind::Title;
+  LeaveMenu();
+  FreshInputAndPacer();
+  const Replay& run = watch->Run();
+  // The player's own settings: music, sound and the frame rate as they chose.
+  StartAtStage(run.stage, run.slot, beforeWatch.settings);
+  if (run.onward) StartOnward(run.onwardPauseCursor, run.onwardClock);
+}
+
+void Appli::FinishWatch() {
+  delete menu;
+  delete game;
+  delete ending;
+  menu = nullptr;
+  game = nullptr;
+  ending = nullptr;
+  delete watch;  // back in the player's folder, clock and input
+  watch = nullptr;
+  FreshInputAndPacer();
+  for (int j = 0; j < kSettings; ++j) settings[j] = beforeWatch.settings[j];
+  lastMenuResult = beforeWatch.result;
+  paused = 0;
+  musicPlaying = 0;
+  scene = Scene::BuildMenu;
+  kind = MenuKind::StageSelect;
+  selectAfterWatch = true;
+  watchKeyCount = 1;  // a W still held does not start the run again
+}
+
+// A run starts with nothing held and a pacer that has not counted a frame.
+void Appli::FreshInputAndPacer() {
+  delete key;
+  key = new Key();
+  key->Initialize();
+  delete fps;
+  Fps::ForgetLastFrame();
+  fps = new Fps();
+  fps->Initialize();
 }
 
 int Appli::LoadAndLoop(const char* path) {
@@ -202,6 +280,9 @@ void Appli::RunMenu(int escape) {
   }
   if (escape == 1) {
     quit = 1;
+  } else if (WatchKeyPressed()) {
+    StartWatch();
+    return;
   } else {
     lastMenuResult = menu->Update();
     if (lastMenuResult == MenuResult::Quit) quit = 1;
@@ -243,7 +324,8 @@ void Appli::StartAtStage(int stageNumber, int slot, const int* startSettings) {
 void Appli::StartOnward(int pauseCursor, float clock) { onward = {true, pauseCursor, clock}; }
 
 void Appli::BuildGame() {
-  if (recorder != nullptr) recorder->Begin(stage, MenuResult::SlotOf(lastMenuResult), settings);
+  const bool recording = recorder != nullptr && watch == nullptr;  // a watched run is not the player's
+  if (recording) recorder->Begin(stage, MenuResult::SlotOf(lastMenuResult), settings);
   game = new Game(stage);
   game->SetKey(key);
   game->LoadResources();
@@ -258,7 +340,7 @@ void Appli::BuildGame() {
   game->SetSounds(&cursorSound, &decideSound);
   for (int j = 0; j < kSettings; ++j) game->SetSetting(settings[j], j);
   scene = Scene::RunGame;
-  if (recorder != nullptr) {
+  if (recording) {
     game->SetOnwardHook([this] {
       recorder->Begin(game->GetStage(), MenuResult::SlotOf(lastMenuResult), settings, true);
     });

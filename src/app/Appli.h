@@ -14,6 +14,7 @@ class Key;
 class Fps;
 class AttemptRecorder;
 class BestRuns;
+class BestRunWatch;
 
 class Appli {
  public:
@@ -103,6 +104,20 @@ class Appli {
   Fps* fps;
   AttemptRecorder* recorder = nullptr;
   BestRuns* bestRuns = nullptr;
+  // ---- watching a best run from the stage select
+  bool WatchKeyPressed();
+  void StartWatch();
+  void FinishWatch();
+  void FreshInputAndPacer();
+  BestRunWatch* watch = nullptr;
+  int watchKeyCount = 0;
+  struct {
+    int result = 0;  // the stage select's slot, as 100 + slot
+    int stage = 1;
+    int row = 0;
+    int settings[Setting::kCount] = {};
+  } beforeWatch;
+  bool selectAfterWatch = false;
   void ShowBestTimes();
   void TakeNewBest();
   struct Onward {

@@ -416,7 +416,7 @@ void Menu::DrawBestTimes(int top) {
     if (s < 1 || s > kStageCount || stageClears[s - 1] != 1 || bestFrames[s - 1] <= 0) continue;
     records.DrawBest(300, 268 + 108 * i, bestFrames[s - 1]);
   }
-  if (GetBestTime(stage) > 0 && stageClears[stage - 1] == 1) records.DrawWatchHint(610, 121);
+  if (CanWatchChosen()) records.DrawWatchHint(600, 152);
 }
 
 void Menu::SetBestTime(int stageNumber, int frames) {

@@ -46,6 +46,8 @@ class Menu {
   // time is drawn on the stage's row after the screen's own drawing.
   void SetBestTime(int stageNumber, int frames);
   int GetBestTime(int stageNumber) const;
+  // The chosen stage is cleared in the slot and has a kept run with a time.
+  bool CanWatchChosen() const { return GetBestTime(stage) > 0 && stageClears[stage - 1] == 1; }
   // Puts the selection on `stageNumber` at row `row` (as it stood before a watch).
   void Select(int stageNumber, int row);
 

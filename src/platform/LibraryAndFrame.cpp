@@ -142,7 +142,9 @@ void PumpWatchEvents(Machine& m) {
     const bool back = event.type == SDL_CONTROLLERBUTTONDOWN &&
                       (event.cbutton.button == SDL_CONTROLLER_BUTTON_BACK ||
                        event.cbutton.button == SDL_CONTROLLER_BUTTON_START);
-    if (event.type == SDL_QUIT || escape || back) m.closed = true;
+    if (event.type == SDL_QUIT) m.closed = true;
+    if ((escape || back) && m.watchReturns) m.watchStopped = true;
+    else if (escape || back) m.closed = true;
   }
 }
 

@@ -66,6 +66,9 @@ struct Machine {
   MillisecondClock realClock;  // GetNowCount and SleepMs in the real modes
   std::uint64_t watchStartMs = 0;  // watch mode: real time of the first frame shown
   std::uint64_t watchFrames = 0;   // watch mode: frames shown since then
+  // A watch inside the game: Escape or the pad's back ends the watch, not the program.
+  bool watchReturns = false;
+  bool watchStopped = false;
 };
 
 // Inline: every platform call, and so every drawing call of a frame, asks for it.

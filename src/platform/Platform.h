@@ -88,6 +88,7 @@ int TakePadUnplugged();  // 1 once after the pad in use was unplugged, else 0
 // Key codes of the keyboard (the game's own numbering, one byte each).
 constexpr int KEY_INPUT_ESCAPE = 0x01;
 constexpr int KEY_INPUT_RETURN = 0x1C;
+constexpr int KEY_INPUT_W = 0x11;
 constexpr int KEY_INPUT_Z = 0x2C;
 constexpr int KEY_INPUT_X = 0x2D;
 constexpr int KEY_INPUT_UP = 0xC8;

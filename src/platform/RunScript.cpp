@@ -31,6 +31,44 @@ std::uint32_t FreshSeed() {
   return seed;
 }
 
+namespace {
+
+// What a watch inside the game replaced, given back when it ends.
+struct BeforeWatch {
+  PlatformMode mode = PlatformMode::Sdl;
+  int virtualClock = 0;
+};
+BeforeWatch beforeWatch;
+
+}  // namespace
+
+void BeginWatching(std::uint32_t seed) {
+  platform::Machine& m = TheMachine();
+  beforeWatch = {GetPlatformMode(), m.virtualClock};
+  // Without a window (tests) the run stays headless.
+  if (GetPlatformMode() == PlatformMode::Sdl) SetPlatformMode(PlatformMode::Watch);
+  m.watchReturns = true;
+  m.watchStopped = false;
+  m.watchFrames = 0;
+  m.virtualClock = 0;
+  m.clockScript = {};
+  m.input.ReleaseAll();
+  m.random.seed(seed);
+}
+
+void EndWatching() {
+  platform::Machine& m = TheMachine();
+  SetPlatformMode(beforeWatch.mode);
+  m.watchReturns = false;
+  m.watchStopped = false;
+  m.virtualClock = beforeWatch.virtualClock;
+  m.clockScript = {};
+  m.input.ReleaseAll();
+  FreshSeed();
+}
+
+bool WatchStopRequested() { return TheMachine().watchStopped; }
+
 int MakeFolder(const char* path) {
   if (path == nullptr) return -1;
   if (mkdir(path, 0755) == 0) return 0;

@@ -22,6 +22,14 @@ void StopClockFeed();
 // SDL mode, from the generator itself otherwise (so tests stay repeatable).
 std::uint32_t FreshSeed();
 
+// A replay watched inside the running game: the clock, the input and the
+// random numbers (seeded with `seed`) come from the script, the window shows
+// the frames at 60 a second, and Escape or the pad's back asks to stop the
+// watch. Ending it gives the game back its own clock, input and chance.
+void BeginWatching(std::uint32_t seed);
+void EndWatching();
+bool WatchStopRequested();
+
 // Makes the folder `path` (its parent must exist) unless it is there; 0 or -1.
 int MakeFolder(const char* path);
 

@@ -28,12 +28,15 @@ void HoldKeys(std::uint8_t input) {
 
 ReplayDriver::ReplayDriver(const Replay& played) : replay(played) {}
 
+void ReplayDriver::FeedFirstClock() {
+  if (replay.clocks.empty()) return;
+  // Readings before the first frame, if any were recorded, else the first one.
+  const ReplayClock& first = replay.clocks.front();
+  runscript::FeedClock(first.frame == 0 ? first.readings : std::vector<int>{first.readings.front()});
+}
+
 bool ReplayDriver::Start(Appli& appli) {
-  if (!replay.clocks.empty()) {
-    // Readings before the first frame, if any were recorded, else the first one.
-    const ReplayClock& first = replay.clocks.front();
-    runscript::FeedClock(first.frame == 0 ? first.readings : std::vector<int>{first.readings.front()});
-  }
+  FeedFirstClock();
   if (appli.Initialize() == -1) return false;
   if (replay.start == Replay::Start::Stage) {
     appli.StartAtStage(replay.stage, replay.slot, SettingsOf(replay).data());
@@ -43,13 +46,17 @@ bool ReplayDriver::Start(Appli& appli) {
 }
 
 int ReplayDriver::Step(Appli& appli, int frame) {
+  Feed(frame);
+  return appli.Step();
+}
+
+void ReplayDriver::Feed(int frame) {
   const std::size_t index = static_cast<std::size_t>(frame - 1);
   HoldKeys(index < replay.inputs.size() ? replay.inputs[index] : 0);
   while (nextClock < replay.clocks.size() && replay.clocks[nextClock].frame < frame) ++nextClock;
   if (nextClock < replay.clocks.size() && replay.clocks[nextClock].frame == frame) {
     runscript::FeedClock(replay.clocks[nextClock].readings);
   }
-  return appli.Step();
 }
 
 int ReplayDriver::LastFrame() const {

@@ -22,6 +22,10 @@ class ReplayDriver {
   // Frame `frame` (1, 2, ...): its input and clock readings, then one
   // Appli::Step, whose result it returns.
   int Step(Appli& appli, int frame);
+  // The two halves of a start and a step without the program's own part: the
+  // clock readings before the first frame, and frame `frame`'s input and clock.
+  void FeedFirstClock();
+  void Feed(int frame);
   // The last frame the replay plays: its last input or its outcome frame,
   // whichever comes later.
   int LastFrame() const;

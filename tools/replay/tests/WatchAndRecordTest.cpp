@@ -6,6 +6,10 @@
 #include "replay/FreshRun.h"
 #include "replay/ReplayWatch.h"
 #include "game/Game.h"
+#include "app/Scene.h"
+#include "menus/Menu.h"
+#include "replay/BestRunWatch.h"
+#include "replay/BestRuns.h"
 #include "replay/StageFingerprint.h"
 #include "platform/deterministic/Deterministic.h"
 #include "platform/Platform.h"
@@ -235,6 +239,77 @@ TEST_F(ReplayRun, EveryClearInTheWindowIsKeptAlsoOnAStageReachedWithEnter) {
   Replay fresh = kept[1];
   fresh.onward = false;
   EXPECT_FALSE(RunReplay(fresh, Options()).met);
+}
+
+std::string Bytes(const fs::path& path) {
+  std::ostringstream bytes;
+  bytes << std::ifstream(path, std::ios::binary).rdbuf();
+  return bytes.str();
+}
+
+// Frames of `appli` with `input` held, one after the other.
+void Hold(Appli& appli, int frames, int code) {
+  for (int f = 0; f < frames; ++f) {
+    det::SetKey(code, true);
+    appli.Step();
+    det::ReleaseAllKeys();
+  }
+}
+
+TEST_F(ReplayRun, WatchingABestRunFromTheStageSelectComesBackToItsStageAndTouchesNoSave) {
+  AddClockReadingBall();
+  const fs::path info = dataDir / "ステージ情報";
+  for (const char* sub : {"start", "goal", "enemy", "block"}) {
+    fs::copy_file(info / sub / "stage1.csv", info / sub / "stage3.csv");
+  }
+  Replay best = Holding(kReplayRight, 400, Replay::Outcome::Cleared, 400);
+  best.stage = 3;
+  best.clearedStages = {1, 3};
+  best.outcomeFrame = RunReplay(best, Options()).clearedFrame;
+  ASSERT_GT(best.outcomeFrame, 0);
+  RunFolder folder(dataDir.string(), 0, {1, 3}, {});  // the player's folder: slot 1 cleared 1 and 3
+  ASSERT_TRUE(folder.Ok());
+  fs::create_directory("replays");
+  ASSERT_TRUE(SaveReplay("replays/stage3-best.replay", best));
+  const std::string save = Bytes("save1.dat");
+  const std::string state = Bytes("state.dat");
+
+  StartFreshRun(3);
+  BestRuns runs("replays", [](const std::string&) { return 1; }, [](int) { return 0; });
+  Appli appli;
+  appli.SetBestRuns(&runs);
+  ASSERT_NE(appli.Initialize(), -1);
+  for (int step = 0; step < 2; ++step) {  // the title's start, then slot 1 on the load screen
+    Hold(appli, 5, 0);
+    Hold(appli, 1, KEY_INPUT_RETURN);
+  }
+  Hold(appli, 5, 0);
+  ASSERT_EQ(appli.GetKind(), MenuKind::StageSelect);
+  ASSERT_EQ(appli.GetMenu()->GetBestTime(3), best.outcomeFrame);
+  Hold(appli, 1, KEY_INPUT_W);  // stage 1 has no kept run: nothing happens
+  ASSERT_NE(appli.GetMenu(), nullptr);
+  for (int down = 0; down < 2; ++down) {
+    Hold(appli, 1, KEY_INPUT_DOWN);
+    Hold(appli, 1, 0);
+  }
+
+  Hold(appli, 1, KEY_INPUT_W);
+  int clearedAt = 0;
+  int frames = 0;
+  while (frames < 2000 && appli.GetMenu() == nullptr && appli.GetScene() != Scene::BuildMenu) {
+    appli.Step();
+    frames += 1;
+    if (clearedAt == 0 && appli.GetGame() != nullptr && appli.GetGame()->GetResult() == 1) clearedAt = frames;
+  }
+  Hold(appli, 2, 0);
+  EXPECT_EQ(clearedAt, best.outcomeFrame);  // frame 1 of the run is the one after the W
+  EXPECT_EQ(frames, best.outcomeFrame + BestRunWatch::kAfterClear);
+  ASSERT_NE(appli.GetMenu(), nullptr);
+  EXPECT_EQ(appli.GetKind(), MenuKind::StageSelect);
+  EXPECT_EQ(appli.GetMenu()->GetStage(), 3);
+  EXPECT_EQ(appli.GetMenu()->GetCursor(), 2);
+  EXPECT_EQ(Bytes("save1.dat"), save);
+  EXPECT_EQ(Bytes("state.dat"), state);
 }
 
 }  // namespace
