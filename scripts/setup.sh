@@ -31,3 +31,19 @@ lumivane_build() {
   lumivane_configure "$dir" "$@" || return 1
   cmake --build "$dir" -j"$(nproc)"
 }
+
+# lumivane_install_commands FILE: installs the package of each "command package" line
+# of FILE whose command is missing.
+lumivane_install_commands() {
+  local command pkg missing=()
+  while read -r command pkg; do
+    case "$command" in ''|'#'*) continue ;; esac
+    command -v "$command" >/dev/null 2>&1 || missing+=("$pkg")
+  done < "$1"
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq || return 1
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+}
