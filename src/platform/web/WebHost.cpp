@@ -19,6 +19,8 @@ namespace {
 constexpr double kStepMs = 1000.0 / 60.0;
 constexpr int kMostStepsPerFrame = 4;  // after a longer stall the steps start again from now
 
+int stepsTaken = 0;
+
 struct FrameLoop {
   std::function<bool()> step;
   std::function<void()> finish;
@@ -44,6 +46,7 @@ void OnAnimationFrame(void* data) {
   // Half a step of slack, so a frame that comes a little early still takes its step.
   for (int steps = 0; steps < kMostStepsPerFrame && now - loop->due > -kStepMs / 2; ++steps) {
     loop->due += kStepMs;
+    stepsTaken += 1;
     if (!loop->step()) {
       End(loop);
       return;
@@ -63,6 +66,9 @@ void SleepUntil(std::chrono::steady_clock::time_point) {}
 bool FocusWaitBlocks() { return false; }
 
 }  // namespace platform::host
+
+// The steps taken so far, for the page and its tests.
+extern "C" EMSCRIPTEN_KEEPALIVE int lumivane_steps() { return platform::host::stepsTaken; }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void lumivane_player_files_not_kept() { printfDx("write error\n"); }
 

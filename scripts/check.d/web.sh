@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The browser build plays the same game: it builds (the SDL2 stack comes from the
+# cache scripts/web/deps.sh fills), every shipped replay reaches the same outcome
+# with the same checksums in the wasm replay runner as in the desktop one, and the
+# page plays in headless chromium (tools/web/browser-test.js).
+set -uo pipefail
+ROOT=$(cd "$(dirname "$0")/../.." && pwd)
+source "$ROOT/scripts/setup.sh"
+lumivane_install_commands "$ROOT/scripts/web/packages.txt" || exit 1
+"$ROOT/scripts/web/build.sh" > /dev/null || { echo "the browser build failed"; exit 1; }
+
+status=0
+DATA="$ROOT/build/data"
+ROUTE="$ROOT/tools/web/route.replay"
+replays=("$ROOT"/replays/*.replay "$ROUTE")
+outcomes() { sed 's/ ([0-9]* frames, [0-9]* frames\/s)//'; }
+echo "--- every replay in the wasm runner"
+native=$("$ROOT/build/tools/replay/lumivane-replay" --data "$DATA" "${replays[@]}" | outcomes)
+web=$(node --no-experimental-fetch "$ROOT/build-web/lumivane-replay.js" --data "$DATA" "${replays[@]}" | outcomes)
+web_status=${PIPESTATUS[0]}
+if [ "$native" != "$web" ] || [ "$web_status" -ne 0 ]; then
+  diff <(echo "$native") <(echo "$web") | sed 's/^/  /'
+  echo "the wasm runner parts from the desktop one (or fails a replay)"
+  status=1
+else
+  echo "all ${#replays[@]} replays: the same outcomes and checksums as the desktop runner"
+fi
+
+echo "--- the page in headless chromium"
+TOOLS="$ROOT/tools/web"
+# The driver comes from npm as the lock file pins it, installed again when the lock changes.
+if ! cmp -s "$TOOLS/package-lock.json" "$TOOLS/node_modules/.installed-lock" 2>/dev/null; then
+  (cd "$TOOLS" && npm ci --no-audit --no-fund --loglevel=error &&
+   cp package-lock.json node_modules/.installed-lock) || exit 1
+fi
+SHOTS=$(mktemp -d)
+trap 'rm -rf "$SHOTS"' EXIT
+"$ROOT/build/tools/replay/lumivane-replay" --data "$DATA" --shot 100:"$SHOTS/frame-100.png" \
+  --shot 300:"$SHOTS/frame-300.png" --shot 450:"$SHOTS/frame-450.png" "$ROUTE" > /dev/null || status=1
+(cd "$TOOLS" && node browser-test.js "$ROOT/build-web" "$ROUTE" "$SHOTS") || status=1
+exit $status
