@@ -1,14 +1,18 @@
 #include "replay/ReplayFile.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
+#include "platform/files/OutsideFile.h"
 #include "replay/StageFingerprint.h"
 #include "stage/Geometry.h"
 
@@ -16,6 +20,9 @@ namespace {
 
 constexpr int kFormatVersion = 1;
 constexpr char kKeyLetters[] = "RLUDZXEN";  // same order as the ReplayKey bits
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
 bool Fail(std::string& error, int line, const std::string& why) {
   error = "line " + std::to_string(line) + ": " + why;
@@ -23,7 +30,7 @@ bool Fail(std::string& error, int line, const std::string& why) {
 }
 
 template <typename Number>
-bool ToNumber(const std::string& text, Number& value, int base = 10) {
+bool ToNumber(std::string_view text, Number& value, int base = 10) {
   const char* end = text.data() + text.size();
   const auto [stop, failure] = std::from_chars(text.data(), end, value, base);
   return failure == std::errc() && stop == end;
@@ -31,7 +38,8 @@ bool ToNumber(const std::string& text, Number& value, int base = 10) {
 
 // Plain decimal only (as from_chars reads it: no blanks, leading '+' or hex), through
 // strtof, since not every standard library reads and writes floats with from_chars.
-bool ToNumber(const std::string& text, float& value) {
+bool ToFloat(std::string_view word, float& value) {
+  const std::string text(word);
   if (text.empty() || text[0] == '+' || text.find_first_of(" \t\n\v\f\rxX") != std::string::npos) return false;
   char* stop = nullptr;
   errno = 0;
@@ -51,30 +59,77 @@ std::string FloatText(float value) {
   return text;
 }
 
-// "3 5 7-9" gives 3, 5, 7, 8, 9.
-bool ParseNumberList(std::istringstream& words, std::vector<int>& values) {
-  values.clear();
-  std::string word;
-  while (words >> word) {
+template <typename Number>
+bool InRange(std::string_view text, Number low, Number high, Number& value) {
+  return ToNumber(text, value) && value >= low && value <= high;
+}
+
+// The words of one line, taken one at a time, without copying it.
+class Words {
+ public:
+  explicit Words(std::string_view line) : rest(line) {}
+  bool Next(std::string_view& word) {
+    std::size_t begin = 0;
+    while (begin < rest.size() && IsSpace(rest[begin])) ++begin;
+    if (begin == rest.size()) return false;
+    std::size_t end = begin;
+    while (end < rest.size() && !IsSpace(rest[end])) ++end;
+    word = rest.substr(begin, end - begin);
+    rest.remove_prefix(end);
+    return true;
+  }
+  template <typename Number>
+  bool Next(Number low, Number high, Number& value) {
+    std::string_view word;
+    return Next(word) && InRange(word, low, high, value);
+  }
+  std::size_t Count() const {
+    Words copy = *this;
+    std::size_t count = 0;
+    for (std::string_view word; copy.Next(word);) ++count;
+    return count;
+  }
+
+ private:
+  std::string_view rest;
+};
+
+// "3 5 7-9": stages 3, 5, 7, 8 and 9, each 1..50, kept once each in rising order.
+bool ParseStageList(Words& words, std::vector<int>& stages) {
+  std::bitset<geo::kStageCount + 1> listed;
+  for (std::string_view word; words.Next(word);) {
     const auto dash = word.find('-', 1);
     int first = 0;
     int last = 0;
-    if (dash == std::string::npos) {
-      if (!ToNumber(word, first)) return false;
+    if (dash == std::string_view::npos) {
+      if (!InRange(word, 1, geo::kStageCount, first)) return false;
       last = first;
-    } else if (!ToNumber(word.substr(0, dash), first) || !ToNumber(word.substr(dash + 1), last)) {
+    } else if (!InRange(word.substr(0, dash), 1, geo::kStageCount, first) ||
+               !InRange(word.substr(dash + 1), first, geo::kStageCount, last)) {
       return false;
     }
-    if (last < first || last - first > 100000) return false;
-    for (int v = first; v <= last; ++v) values.push_back(v);
+    for (int stage = first; stage <= last; ++stage) listed.set(static_cast<std::size_t>(stage));
+  }
+  stages.clear();
+  for (int stage = 1; stage <= geo::kStageCount; ++stage) {
+    if (listed.test(static_cast<std::size_t>(stage))) stages.push_back(stage);
   }
   return true;
 }
 
-bool ParseOutcome(std::istringstream& words, Replay& replay) {
-  std::string what;
-  words >> what >> replay.outcomeFrame;
-  if (!words || replay.outcomeFrame < 0) return false;
+// The five values of state.dat, each any 32-bit number as the file can hold.
+bool ParseSettings(Words& words, std::vector<int>& settings) {
+  settings.assign(Setting::kCount, 0);
+  for (int& setting : settings) {
+    if (!words.Next(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), setting)) return false;
+  }
+  std::string_view extra;
+  return !words.Next(extra);
+}
+
+bool ParseOutcome(Words& words, Replay& replay) {
+  std::string_view what;
+  if (!words.Next(what) || !words.Next(0, kMaxReplayFrames, replay.outcomeFrame)) return false;
   if (what == "cleared") replay.outcome = Replay::Outcome::Cleared;
   else if (what == "not-cleared") replay.outcome = Replay::Outcome::NotCleared;
   else if (what == "ends") replay.outcome = Replay::Outcome::Ends;
@@ -82,75 +137,111 @@ bool ParseOutcome(std::istringstream& words, Replay& replay) {
   return true;
 }
 
-// A whole replay holds at most this many frames (about 46 hours), so that a
-// shared file cannot make the runner take gigabytes, however many lines it has.
-constexpr long kMaxFrames = 10000000;
-
-bool ParseInputRun(std::istringstream& words, Replay& replay) {
-  long count = 0;
-  std::string keys;
-  words >> count >> keys;
+bool ParseInputRun(Words& words, Replay& replay) {
+  const int room = kMaxReplayFrames - static_cast<int>(replay.inputs.size());
+  int count = 0;
+  std::string_view keys;
   std::uint8_t input = 0;
-  const long room = kMaxFrames - static_cast<long>(replay.inputs.size());
-  if (!words || count < 1 || count > room || !ParseInput(keys, input)) return false;
+  if (room < 1 || !words.Next(1, room, count) || !words.Next(keys) || !ParseInput(keys, input)) {
+    return false;
+  }
   replay.inputs.insert(replay.inputs.end(), static_cast<std::size_t>(count), input);
   return true;
 }
 
-bool ParseHeaderLine(const std::string& head, std::istringstream& words, Replay& replay) {
-  if (head == "start") {
-    std::string where;
-    words >> where;
-    if (where == "title") {
-      replay.start = Replay::Start::Title;
-      return true;
-    }
-    replay.start = Replay::Start::Stage;
-    return where == "stage" && static_cast<bool>(words >> replay.stage) && replay.stage >= 0 &&
-           replay.stage <= geo::kStageCount;
-  }
-  if (head == "slot") return (words >> replay.slot) && replay.slot >= 0 && replay.slot <= 4;
-  if (head == "seed") {
-    long long seed = 0;
-    if (!(words >> seed) || seed < 0) return false;
-    replay.seed = static_cast<std::uint32_t>(seed);
-    return true;
-  }
-  if (head == "settings") return ParseNumberList(words, replay.settings) && replay.settings.size() == 5;
-  if (head == "cleared") return ParseNumberList(words, replay.clearedStages);
-  if (head == "expect") return ParseOutcome(words, replay);
-  if (head == "data") {
-    int stage = 0;
-    std::string hex;
-    std::uint32_t sum = 0;
-    if (!(words >> stage >> hex) || stage < 1 || stage > geo::kStageCount || !ToNumber(hex, sum, 16)) return false;
-    replay.stageData.emplace_back(stage, sum);
-    return words.eof() || !(words >> hex);
-  }
-  if (head == "onward") {
-    std::string clock;
-    replay.onward = true;
-    return (words >> replay.onwardPauseCursor >> clock) && replay.onwardPauseCursor >= 0 &&
-           replay.onwardPauseCursor <= 2 && ToNumber(clock, replay.onwardClock) && words.eof();
-  }
-  if (head == "clock") {
-    ReplayClock clock;
+// Clock lines come by rising frame, and their readings never go back in time,
+// as the real clock's never do; the pacer and the play scene rely on that.
+bool ParseClock(Words& words, Replay& replay) {
+  if (replay.clocks.size() >= kMaxReplayClockLines) return false;
+  const int after = replay.clocks.empty() ? -1 : replay.clocks.back().frame;
+  int lowest = replay.clocks.empty() ? 0 : replay.clocks.back().readings.back();
+  ReplayClock clock;
+  if (!words.Next(after + 1, kMaxReplayFrames, clock.frame)) return false;
+  const std::size_t count = words.Count();
+  if (count > kMaxReplayClockReadings) return false;
+  clock.readings.reserve(count);
+  for (std::string_view word; words.Next(word);) {
     int reading = 0;
-    if (!(words >> clock.frame) || clock.frame < 0) return false;
-    if (!replay.clocks.empty() && clock.frame <= replay.clocks.back().frame) return false;
-    while (words >> reading) clock.readings.push_back(reading);
-    if (!words.eof() || clock.readings.empty()) return false;
-    replay.clocks.push_back(std::move(clock));
+    if (!InRange(word, lowest, kMaxReplayClockMs, reading)) return false;
+    clock.readings.push_back(reading);
+    lowest = reading;
+  }
+  if (clock.readings.empty()) return false;
+  replay.clocks.push_back(std::move(clock));
+  return true;
+}
+
+bool ParseCheck(Words& words, Replay& replay) {
+  const int after = replay.checks.empty() ? 0 : replay.checks.back().frame;
+  ReplayCheck check;
+  std::string_view hex;
+  if (!words.Next(after + 1, kMaxReplayFrames, check.frame) || !words.Next(hex) || !ToNumber(hex, check.sum, 16)) {
+    return false;
+  }
+  replay.checks.push_back(check);
+  return true;
+}
+
+// "data STAGE HEX": the fingerprint of one stage's data, at most once a stage
+// (each is checked against the files).
+bool ParseStageData(Words& words, Replay& replay) {
+  int stage = 0;
+  std::string_view hex;
+  std::uint32_t sum = 0;
+  std::string_view extra;
+  if (!words.Next(1, geo::kStageCount, stage) || !words.Next(hex) || !ToNumber(hex, sum, 16) || words.Next(extra)) {
+    return false;
+  }
+  for (const auto& known : replay.stageData) {
+    if (known.first == stage) return false;
+  }
+  replay.stageData.emplace_back(stage, sum);
+  return true;
+}
+
+// "onward CURSOR SECONDS": the pause cursor 0..2 and the time shown, at most a
+// time limit (five digits of seconds), carried over from the stage before.
+bool ParseOnward(Words& words, Replay& replay) {
+  constexpr float kLongestLimit = 99999;
+  std::string_view clock;
+  std::string_view extra;
+  replay.onward = true;
+  return words.Next(0, 2, replay.onwardPauseCursor) && words.Next(clock) && ToFloat(clock, replay.onwardClock) &&
+         replay.onwardClock >= 0 && replay.onwardClock <= kLongestLimit && !words.Next(extra);
+}
+
+bool ParseStart(Words& words, Replay& replay) {
+  std::string_view where;
+  if (!words.Next(where)) return false;
+  if (where == "title") {
+    replay.start = Replay::Start::Title;
     return true;
   }
-  if (head == "check") {
-    ReplayCheck check;
-    std::string hex;
-    if (!(words >> check.frame >> hex) || !ToNumber(hex, check.sum, 16)) return false;
-    replay.checks.push_back(check);
-    return true;
-  }
+  replay.start = Replay::Start::Stage;
+  return where == "stage" && words.Next(0, geo::kStageCount, replay.stage);
+}
+
+bool ParseHeaderLine(std::string_view head, Words& words, Replay& replay) {
+  if (head == "start") return ParseStart(words, replay);
+  if (head == "slot") return words.Next(0, 4, replay.slot);
+  if (head == "seed") return words.Next(std::uint32_t{0}, std::numeric_limits<std::uint32_t>::max(), replay.seed);
+  if (head == "settings") return ParseSettings(words, replay.settings);
+  if (head == "cleared") return ParseStageList(words, replay.clearedStages);
+  if (head == "expect") return ParseOutcome(words, replay);
+  if (head == "data") return ParseStageData(words, replay);
+  if (head == "onward") return ParseOnward(words, replay);
+  if (head == "clock") return ParseClock(words, replay);
+  if (head == "check") return ParseCheck(words, replay);
   return false;
+}
+
+// The next line of `text` from `at` on, without its end; false at the end of the text.
+bool NextLine(std::string_view text, std::size_t& at, std::string_view& line) {
+  if (at >= text.size()) return false;
+  const auto end = std::min(text.find('\n', at), text.size());
+  line = text.substr(at, end - at);
+  at = end + 1;
+  return true;
 }
 
 }  // namespace
@@ -163,38 +254,45 @@ std::string FormatInput(std::uint8_t input) {
   return word.empty() ? "." : word;
 }
 
-bool ParseInput(const std::string& word, std::uint8_t& input) {
+bool ParseInput(std::string_view word, std::uint8_t& input) {
   input = 0;
   if (word == ".") return true;
+  constexpr std::string_view letters = kKeyLetters;
   for (char letter : word) {
-    const std::string letters = kKeyLetters;
     const auto bit = letters.find(letter);
-    if (bit == std::string::npos) return false;
+    if (bit == std::string_view::npos) return false;
     input = static_cast<std::uint8_t>(input | (1 << bit));
   }
   return !word.empty();
 }
 
-bool ParseReplay(const std::string& text, Replay& replay, std::string& error) {
+bool ParseReplay(const std::string& whole, Replay& replay, std::string& error) {
   replay = Replay{};
-  std::istringstream lines(text);
-  std::string line;
+  std::string_view text = whole;
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+  std::size_t at = 0;
+  std::string_view line;
   int number = 0;
   bool sawVersion = false;
   bool inFrames = false;
-  while (std::getline(lines, line)) {
+  while (NextLine(text, at, line)) {
     ++number;
     const auto hash = line.find('#');
-    if (hash != std::string::npos) {
-      if (line.find_first_not_of(" \t") == hash) replay.notes.push_back(line.substr(hash));
-      line.erase(hash);
+    if (hash != std::string_view::npos) {
+      if (line.find_first_not_of(" \t") == hash) {
+        if (replay.notes.size() >= kMaxReplayNotes) return Fail(error, number, "too many comment lines");
+        replay.notes.emplace_back(line.substr(hash));
+      }
+      line = line.substr(0, hash);
     }
-    std::istringstream words(line);
-    std::string head;
-    if (!(words >> head)) continue;
+    Words words(line);
+    std::string_view head;
+    if (!words.Next(head)) continue;
     if (!sawVersion) {
       int version = 0;
-      if (head != "lumivane-replay" || !(words >> version)) return Fail(error, number, "not a replay");
+      if (head != "lumivane-replay" || !words.Next(0, std::numeric_limits<int>::max(), version)) {
+        return Fail(error, number, "not a replay");
+      }
       if (version != kFormatVersion) return Fail(error, number, "unknown replay version");
       sawVersion = true;
       continue;
@@ -208,11 +306,11 @@ bool ParseReplay(const std::string& text, Replay& replay, std::string& error) {
       continue;
     }
     if (inFrames) {
-      std::istringstream run(line);
+      Words run(line);
       if (!ParseInputRun(run, replay)) return Fail(error, number, "bad input run");
       continue;
     }
-    if (!ParseHeaderLine(head, words, replay)) return Fail(error, number, "cannot read '" + head + "'");
+    if (!ParseHeaderLine(head, words, replay)) return Fail(error, number, "cannot read '" + std::string(head) + "'");
   }
   if (!sawVersion) return Fail(error, number, "empty file");
   if (replay.outcome == Replay::Outcome::None) return Fail(error, number, "no expected outcome");
@@ -220,14 +318,9 @@ bool ParseReplay(const std::string& text, Replay& replay, std::string& error) {
 }
 
 bool LoadReplay(const std::string& path, Replay& replay, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    error = "cannot open " + path;
-    return false;
-  }
-  std::ostringstream text;
-  text << file.rdbuf();
-  return ParseReplay(text.str(), replay, error);
+  std::string text;
+  if (!platform::ReadOutsideFile(path, kMaxReplayBytes, text, error)) return false;
+  return ParseReplay(text, replay, error);
 }
 
 std::string FormatReplay(const Replay& replay) {
@@ -280,6 +373,13 @@ bool SaveReplay(const std::string& path, const Replay& replay) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file << FormatReplay(replay);
   return static_cast<bool>(file);
+}
+
+const ReplayCheck* FindCheck(const Replay& replay, int frame) {
+  // The reader keeps the checks by rising frame.
+  const auto check = std::lower_bound(replay.checks.begin(), replay.checks.end(), frame,
+                                      [](const ReplayCheck& c, int f) { return c.frame < f; });
+  return check != replay.checks.end() && check->frame == frame ? &*check : nullptr;
 }
 
 std::array<int, Setting::kCount> SettingsOf(const Replay& replay) {

@@ -5,8 +5,10 @@
 // player's best clears in it, the replay tools and `lumivane --replay` read it.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -62,11 +64,32 @@ struct Replay {
   std::vector<std::string> notes;     // whole-line comments, kept when the file is rewritten
 };
 
+// Replays are shared between players, so a reader takes nothing on trust:
+// - at most 10 M frames of input (about 46 hours);
+// - the file at most 128 MiB: 10 M frames each with an input line of its own
+//   ("1 RLUDZXEN", 11 bytes) need 110 MB; the clock lines of an attempt the
+//   game records (at most an hour, 216,000 frames) some 15 MB more;
+// - at most 1 M clock lines (the game writes one per frame of an attempt), each
+//   of at most 1,000 readings (a frame reads the clock a handful of times), and
+//   readings within 0..2^30 ms (12 days since the program started), never going
+//   back, so that no sum or difference of readings leaves an int;
+// - at most 10,000 whole-line comments.
+// What is read stays within about three times the file's size.
+constexpr int kMaxReplayFrames = 10000000;
+constexpr std::size_t kMaxReplayBytes = std::size_t{128} << 20;
+constexpr std::size_t kMaxReplayClockLines = 1000000;
+constexpr std::size_t kMaxReplayClockReadings = 1000;
+constexpr int kMaxReplayClockMs = 1 << 30;
+constexpr std::size_t kMaxReplayNotes = 10000;
+
 // Reads a replay; on failure returns false and says why in `error`.
 bool ParseReplay(const std::string& text, Replay& replay, std::string& error);
 bool LoadReplay(const std::string& path, Replay& replay, std::string& error);
 std::string FormatReplay(const Replay& replay);
 bool SaveReplay(const std::string& path, const Replay& replay);
+
+// The checksum the replay holds for the state after `frame`, or nullptr.
+const ReplayCheck* FindCheck(const Replay& replay, int frame);
 
 // The five settings a run plays with: the replay's own, the defaults for the rest.
 std::array<int, Setting::kCount> SettingsOf(const Replay& replay);
@@ -79,4 +102,4 @@ std::string OtherStageDataMessage(int stage);
 
 // "RZ" style spelling of one frame's input; "." when nothing is held.
 std::string FormatInput(std::uint8_t input);
-bool ParseInput(const std::string& word, std::uint8_t& input);
+bool ParseInput(std::string_view word, std::uint8_t& input);

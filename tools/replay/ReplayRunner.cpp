@@ -99,13 +99,6 @@ bool ClearIsSaved(int stage) {
   return false;
 }
 
-const ReplayCheck* CheckAt(const Replay& replay, int frame) {
-  for (const ReplayCheck& check : replay.checks) {
-    if (check.frame == frame) return &check;
-  }
-  return nullptr;
-}
-
 ReplayResult RunInFolder(const Replay& replay, const ReplayOptions& options);
 
 }  // namespace
@@ -218,7 +211,7 @@ ReplayResult RunInFolder(const Replay& replay, const ReplayOptions& options) {
     if (frame % kDigestInterval == 0) {
       const std::uint32_t digest = DigestState(appli);
       if (options.digests != nullptr) options.digests->push_back(digest);
-      const ReplayCheck* check = CheckAt(replay, frame);
+      const ReplayCheck* check = FindCheck(replay, frame);
       if (check != nullptr && check->sum != digest) {
         verdict = {true, false, StageName(replay) + ": not cleared: checksum differs at frame " +
                                     std::to_string(frame)};

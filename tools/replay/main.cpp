@@ -1,7 +1,8 @@
 // lumivane-replay [--data DIR] [--record] [--shot FRAME:PATH]... [--trace PATH] [--calls PATH]
 //                 [--keep DIR] FILE...
 // Runs each replay through the real game, headless and at full speed, and
-// prints one line per file; exits 0 only when every replay meets its outcome.
+// prints one line per file; exits 0 only when every replay meets its outcome,
+// 2 when a file is refused (not a readable replay) or an output path cannot be written.
 // --record rewrites each file with the run's checksums and the frame its
 // outcome came at (a replay that does not come to its kind of outcome is left
 // as it was). Output paths are taken from the caller's folder; --keep DIR keeps
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
     }
   }
   bool allMet = true;
+  bool anyRefused = false;
   for (std::size_t i = 0; i < files.size(); ++i) {
     const std::string& file = files[i];
     const ReplayOptions& run = runOptions[i];
@@ -122,7 +124,7 @@ int main(int argc, char** argv) {
     std::string error;
     if (!LoadReplay(file, replay, error)) {
       std::printf("%s: %s\n", file.c_str(), error.c_str());
-      allMet = false;
+      anyRefused = true;
       continue;
     }
     if (record) {
@@ -135,5 +137,6 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     allMet = allMet && result.met;
   }
+  if (anyRefused) return 2;
   return allMet ? 0 : 1;
 }

@@ -76,6 +76,32 @@ TEST(ReplayFormat, RejectsBrokenFilesWithTheLine) {
       {"lumivane-replay 1\nclock 4\nexpect cleared 1\n", "line 2: cannot read 'clock'"},
       {"lumivane-replay 1\nclock 4 10 x\nexpect cleared 1\n", "line 2: cannot read 'clock'"},
       {"lumivane-replay 1\nclock 4 10\nclock 4 12\nexpect cleared 1\n", "line 3: cannot read 'clock'"},
+      // Numbers out of their range, however large, are refused before any use.
+      {"lumivane-replay 1\ncleared 2147483647\nexpect cleared 1\n", "line 2: cannot read 'cleared'"},
+      {"lumivane-replay 1\ncleared 1-100001\nexpect cleared 1\n", "line 2: cannot read 'cleared'"},
+      {"lumivane-replay 1\ncleared 5-2\nexpect cleared 1\n", "line 2: cannot read 'cleared'"},
+      {"lumivane-replay 1\ncleared 0\nexpect cleared 1\n", "line 2: cannot read 'cleared'"},
+      {"lumivane-replay 1\ncleared 1-11,14\nexpect cleared 1\n", "line 2: cannot read 'cleared'"},
+      {"lumivane-replay 1\nsettings 2147483648 1 0 0 0\nexpect cleared 1\n", "line 2: cannot read 'settings'"},
+      {"lumivane-replay 1\nsettings 0-2147483647\nexpect cleared 1\n", "line 2: cannot read 'settings'"},
+      {"lumivane-replay 1\nsettings 0-4\nexpect cleared 1\n", "line 2: cannot read 'settings'"},
+      {"lumivane-replay 1\nsettings 1 1 0 0 0 0\nexpect cleared 1\n", "line 2: cannot read 'settings'"},
+      {"lumivane-replay 1\nslot 5\nexpect cleared 1\n", "line 2: cannot read 'slot'"},
+      {"lumivane-replay 1\nstart stage -1\nexpect cleared 1\n", "line 2: cannot read 'start'"},
+      {"lumivane-replay 1\nseed 4294967296\nexpect cleared 1\n", "line 2: cannot read 'seed'"},
+      {"lumivane-replay 1\nexpect ends 2147483647\n", "line 2: cannot read 'expect'"},
+      {"lumivane-replay 1\nexpect cleared 10000001\n", "line 2: cannot read 'expect'"},
+      {"lumivane-replay 1\nexpect cleared 1\nframes\n10000001 R\n", "line 4: bad input run"},
+      {"lumivane-replay 1\nexpect cleared 1\nframes\n9999999 R\n2 R\n", "line 5: bad input run"},
+      {"lumivane-replay 1\nclock 1 2147483647 2147483647\nexpect cleared 1\n", "line 2: cannot read 'clock'"},
+      {"lumivane-replay 1\nclock 2 -2147483648\nexpect cleared 1\n", "line 2: cannot read 'clock'"},
+      {"lumivane-replay 1\nclock 1 50 40\nexpect cleared 1\n", "line 2: cannot read 'clock'"},
+      {"lumivane-replay 1\nclock 1 50\nclock 2 49\nexpect cleared 1\n", "line 3: cannot read 'clock'"},
+      {"lumivane-replay 1\nclock 10000001 5\nexpect cleared 1\n", "line 2: cannot read 'clock'"},
+      {"lumivane-replay 1\ncheck 600 1\ncheck 300 2\nexpect cleared 1\n", "line 3: cannot read 'check'"},
+      {"lumivane-replay 1\ncheck -300 1\nexpect cleared 1\n", "line 2: cannot read 'check'"},
+      {"lumivane-replay 1\ndata 51 0\nexpect cleared 1\n", "line 2: cannot read 'data'"},
+      {"lumivane-replay 1\ndata 3 0\ndata 3 0\nexpect cleared 1\n", "line 3: cannot read 'data'"},
   };
   for (const Case& c : cases) {
     Replay replay;
@@ -83,6 +109,39 @@ TEST(ReplayFormat, RejectsBrokenFilesWithTheLine) {
     EXPECT_FALSE(ParseReplay(c.text, replay, error)) << c.text;
     EXPECT_EQ(error, c.error) << c.text;
   }
+}
+
+// A byte-order mark that an editor put at the top is not part of the text; a
+// stage listed twice, or in a range and alone, is one stage.
+TEST(ReplayFormat, ReadsPastAByteOrderMarkAndListsEachClearedStageOnce) {
+  Replay replay;
+  std::string error;
+  ASSERT_TRUE(ParseReplay("\xEF\xBB\xBFlumivane-replay 1\r\ncleared 9 1-3 2 50 1-50\r\nexpect cleared 7\r\n",
+                          replay, error))
+      << error;
+  std::vector<int> all(50);
+  for (int i = 0; i < 50; ++i) all[static_cast<std::size_t>(i)] = i + 1;
+  EXPECT_EQ(replay.clearedStages, all);
+  EXPECT_EQ(replay.outcomeFrame, 7);
+}
+
+// Comments are kept, but a file made only of them cannot take up memory without end.
+TEST(ReplayFormat, RefusesMoreCommentLinesThanItKeeps) {
+  std::string text = "lumivane-replay 1\nexpect cleared 1\n";
+  for (std::size_t i = 0; i <= kMaxReplayNotes; ++i) text += "#\n";
+  Replay replay;
+  std::string error;
+  EXPECT_FALSE(ParseReplay(text, replay, error));
+  EXPECT_EQ(error, "line " + std::to_string(kMaxReplayNotes + 3) + ": too many comment lines");
+}
+
+TEST(ReplayFormat, RefusesAClockLineWithMoreReadingsThanAFrameTakes) {
+  std::string line = "clock 1";
+  for (std::size_t i = 0; i <= kMaxReplayClockReadings; ++i) line += " 5";
+  Replay replay;
+  std::string error;
+  EXPECT_FALSE(ParseReplay("lumivane-replay 1\nexpect cleared 1\n" + line + "\n", replay, error));
+  EXPECT_EQ(error, "line 3: cannot read 'clock'");
 }
 
 }  // namespace
