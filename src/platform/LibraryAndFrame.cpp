@@ -299,3 +299,19 @@ bool platform::WaitingForFocus() {
   }
   return true;
 }
+
+void HoldShownFrame(int ms) {
+  Machine& m = TheMachine();
+  if (IsDeterministic() || !m.sdlStarted || m.closed) return;
+  if (m.audioOpen) {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+  }
+  const std::uint64_t until = SDL_GetTicks64() + static_cast<std::uint64_t>(ms > 0 ? ms : 0);
+  SDL_Event event;
+  for (std::uint64_t now = SDL_GetTicks64(); now < until; now = SDL_GetTicks64()) {
+    if (!SDL_WaitEventTimeout(&event, static_cast<int>(until - now))) continue;
+    const bool pressed = event.type == SDL_KEYDOWN || event.type == SDL_CONTROLLERBUTTONDOWN;
+    if (event.type == SDL_QUIT || pressed) break;
+  }
+}

@@ -127,6 +127,12 @@ int WriteFileAtomically(const char* path, const void* data, std::size_t size);
 // Removes temporaries that an interrupted WriteFileAtomically of `path` left behind.
 void RemoveStaleTemporaries(const char* path);
 
+// ---- watching a replay
+// Keeps the frame last shown in the window, with the sound paused, for up to
+// `ms` milliseconds or until the watcher presses a key or closes the window.
+// Returns at once without a window.
+void HoldShownFrame(int ms);
+
 // ---- debug text
 int printfDx(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

@@ -3,10 +3,35 @@
 #include <cstdio>
 
 #include "app/Appli.h"
+#include "platform/Platform.h"
 #include "replay/FreshRun.h"
 #include "replay/ReplayDriver.h"
 #include "replay/ReplayFile.h"
 #include "replay/RunFolder.h"
+#include "replay/StateDigest.h"
+
+namespace {
+
+constexpr int kOutOfStepShownMs = 5000;
+
+// The run no longer matches the replay's checksum at `frame`: from here on its
+// input would steer another game, so the watcher is told and the replay stops.
+bool OutOfStep(const Replay& replay, Appli& appli, int frame) {
+  if (frame % kDigestInterval != 0) return false;
+  const ReplayCheck* check = FindCheck(replay, frame);
+  return check != nullptr && check->sum != DigestState(appli);
+}
+
+// One more frame, with nothing held, shows the message over the game; it stays
+// in the window a few seconds.
+void ShowOutOfStep(const std::string& path, Appli& appli, int frame) {
+  std::fprintf(stderr, "lumivane: %s: replay out of step at frame %d\n", path.c_str(), frame);
+  printfDx("replay out of step at frame %d\n", frame);
+  HoldKeys(0);
+  if (appli.Step() == Appli::kRunning) HoldShownFrame(kOutOfStepShownMs);
+}
+
+}  // namespace
 
 int WatchReplay(const std::string& path, const std::string& dataDir, PlatformMode mode,
                 const WatchedFrame& afterFrame) {
@@ -33,6 +58,10 @@ int WatchReplay(const std::string& path, const std::string& dataDir, PlatformMod
     const int step = driver.Step(appli, frame);
     if (afterFrame) afterFrame(frame);
     if (step != Appli::kRunning) break;
+    if (OutOfStep(replay, appli, frame)) {
+      ShowOutOfStep(path, appli, frame);
+      return 1;
+    }
   }
   return 0;
 }

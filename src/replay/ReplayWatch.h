@@ -13,6 +13,7 @@
 using WatchedFrame = std::function<void(int frame)>;
 
 // Returns the exit code: 0 when the replay was played to its last frame or
-// stopped, 1 when the program could not start, 2 when the file cannot be read.
+// stopped, 1 when the program could not start or the run went out of step
+// with the replay's checksums (said on screen), 2 when the file cannot be read.
 int WatchReplay(const std::string& path, const std::string& dataDir,
                 PlatformMode mode = PlatformMode::Watch, const WatchedFrame& afterFrame = {});

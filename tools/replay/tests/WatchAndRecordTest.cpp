@@ -91,6 +91,32 @@ TEST_F(ReplayRun, AReplayMadeWithOtherStageDataIsRefusedNotPlayedWrong) {
   EXPECT_NE(StageFingerprint(1, dataDir.string()), ours);
 }
 
+TEST_F(ReplayRun, TheWindowsReplayModeStopsAndSaysSoWhenTheRunGoesOutOfStep) {
+  Replay replay = Holding(0, 900, Replay::Outcome::NotCleared, 900);
+  std::vector<std::uint32_t> digests;
+  ReplayOptions options = Options();
+  options.digests = &digests;
+  options.stopAtOutcome = false;
+  ASSERT_TRUE(RunReplay(replay, options).met);
+  ASSERT_GE(digests.size(), 2u);
+  replay.checks = {{300, digests[0]}, {600, digests[1] + 1}};
+  const fs::path file = dataDir / "changed.replay";
+  ASSERT_TRUE(SaveReplay(file.string(), replay));
+
+  int last = 0;
+  det::SetRecording(true);
+  EXPECT_EQ(WatchReplay(file.string(), dataDir.string(), PlatformMode::Deterministic, [&](int frame) {
+              last = frame;
+              det::ClearCalls();
+            }),
+            1);
+  EXPECT_EQ(last, 600);
+  bool said = false;
+  for (const det::Call& call : det::Calls()) said = said || call.text == "replay out of step at frame 600\n";
+  EXPECT_TRUE(said) << "the frame after the stop shows why";
+  det::SetRecording(false);
+}
+
 // Plays stage 1 in the program as the window does, with an attempt recorder, a
 // clock that drifts as a real one does, and the UFO waiting `wait` frames before
 // it heads for the goal; returns the frame of the clear.
