@@ -56,6 +56,40 @@ TEST_F(ReplayRun, AClockReadingRunGivesTheSameChecksumsAloneAgainAndAfterAnother
   EXPECT_EQ(digestsOf(still), first);
 }
 
+// Whatever clock a replay the reader takes holds, the pacer and the play scene
+// (a clock-driven ball, a pause, a miss when the limit runs out) play it through
+// without an overflow; the sanitizer build checks that.
+TEST_F(ReplayRun, ClockReadingsAtTheEdgesOfTheirRangePlayThrough) {
+  AddClockReadingBall();
+  constexpr int kTop = kMaxReplayClockMs;
+  const struct {
+    const char* what;
+    int first;
+    int step;  // per frame, up to the top
+  } cases[] = {
+      {"stopped at zero", 0, 0},
+      {"stopped at the top", kTop, 0},
+      {"from zero to the top at once", 0, kTop},
+      {"a minute a frame", 0, 60000},
+  };
+  for (const auto& c : cases) {
+    Replay replay = Holding(0, 400, Replay::Outcome::NotCleared, 400);
+    replay.inputs[100] = kReplayEscape;
+    replay.inputs[150] = kReplayEnter;
+    long long reading = c.first;
+    for (int frame = 0; frame <= 400; ++frame) {
+      replay.clocks.push_back({frame, {static_cast<int>(reading), static_cast<int>(reading)}});
+      reading = std::min<long long>(kTop, reading + c.step);
+    }
+    std::string error;
+    Replay read;
+    ASSERT_TRUE(ParseReplay(FormatReplay(replay), read, error)) << c.what << ": " << error;
+    const ReplayResult result = RunReplay(read, Options());
+    EXPECT_TRUE(result.met) << c.what << ": " << result.line;
+    EXPECT_EQ(result.frames, 400) << c.what;
+  }
+}
+
 // The caller's own folder for one test: made, entered, left and removed.
 class CallerFolder {
  public:
