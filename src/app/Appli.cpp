@@ -51,6 +51,7 @@ int Appli::Initialize() {
   // A write cut off by a kill or power cut may have left its temporary behind.
   SaveFile::RemoveStaleTemporaries();
   StateFile::RemoveStaleTemporaries();
+  if (recorder != nullptr) recorder->RemoveStaleTemporaries();
   key = new Key();
   key->Initialize();
   fps = new Fps();

@@ -8,6 +8,7 @@
 #include "replay/StateDigest.h"
 #include "game/Game.h"
 #include "game/SaveFile.h"
+#include "platform/files/OutsideFile.h"
 #include "platform/Platform.h"
 #include "platform/RunScript.h"
 #include "platform/files/FilePath.h"
@@ -100,19 +101,52 @@ void AttemptRecorder::EndFrame(const Appli& appli) {
   }
 }
 
+void AttemptRecorder::RemoveStaleTemporaries() const {
+  for (int stage = 1; stage <= kStages; ++stage) ::RemoveStaleTemporaries(BestPath(stage).c_str());
+}
+
+// Whether this attempt may replace the best kept at `path`: only when there is
+// none, or the kept one is a clear of the stage known to be slower. A best that
+// cannot be read is kept, so a failed read never costs the player a faster run.
+AttemptRecorder::OldBest AttemptRecorder::JudgeOldBest(const std::string& path, std::string& why) const {
+  std::string text;
+  bool missing = false;
+  if (!platform::ReadOutsideFile(path, kMaxReplayBytes, text, why, &missing)) {
+    return missing ? OldBest::Slower : OldBest::Unknown;
+  }
+  Replay best;
+  if (!ParseReplay(text, best, why)) return OldBest::Unknown;
+  if (best.outcome != Replay::Outcome::Cleared || best.start != Replay::Start::Stage || best.stage != replay.stage) {
+    why = "it is not a clear of stage " + std::to_string(replay.stage);
+    return OldBest::Unknown;
+  }
+  return replay.outcomeFrame < best.outcomeFrame ? OldBest::Slower : OldBest::AsFast;
+}
+
 void AttemptRecorder::WriteIfBest() {
   const std::string path = BestPath(replay.stage);
-  Replay best;
-  std::string error;
-  if (LoadReplay(path, best, error) && best.outcome == Replay::Outcome::Cleared &&
-      best.stage == replay.stage && best.outcomeFrame <= replay.outcomeFrame) {
+  std::string why;
+  const OldBest old = JudgeOldBest(path, why);
+  if (old == OldBest::AsFast) return;
+  if (old == OldBest::Unknown) {
+    Fail(path, "kept as it is, this clear is not written (" + why + ")");
     return;
   }
   replay.notes = {"# stage " + std::to_string(replay.stage) + ": the best clear so far"};
   const std::string text = FormatReplay(replay);
-  if (runscript::MakeFolder(folder.c_str()) != 0 ||
-      WriteFileAtomically(path.c_str(), text.data(), text.size()) != 0) {
-    std::fprintf(stderr, "lumivane: cannot write %s\n", path.c_str());
+  Replay check;
+  if (!ParseReplay(text, check, why)) {
+    Fail(path, "this attempt cannot be kept (" + why + ")");
+    return;
+  }
+  if (runscript::MakeFolder(folder.c_str()) != 0) {
+    Fail(path, "cannot make the folder " + folder);
+    return;
+  }
+  // A folder that could not be synced after the rename is only warned about:
+  // the new best is in place.
+  if (WriteFileAtomically(path.c_str(), text.data(), text.size()) == -1) {
+    Fail(path, "cannot write it");
     return;
   }
   keptStage = replay.stage;
@@ -124,4 +158,9 @@ int AttemptRecorder::TakeNewBest(int& stage) {
   const int frames = keptFrames;
   keptStage = keptFrames = 0;
   return frames;
+}
+
+void AttemptRecorder::Fail(const std::string& path, const std::string& what) {
+  std::fprintf(stderr, "lumivane: best run %s: %s\n", path.c_str(), what.c_str());
+  printfDx("write error\n");
 }

@@ -2,9 +2,10 @@
 // Records the player's attempt at a stage while the game runs: the input of
 // every frame, every reading of the clock and the random seed. When the stage
 // is cleared faster than the best clear kept for it, the attempt is written as
-// a replay, "FOLDER/stageN-best.replay", replaced as a whole. Attempts start
-// when a game is built for a stage and when Enter leads on to the next stage
-// after a clear (the replay then starts as that step does).
+// a replay, "FOLDER/stageN-best.replay", replaced as a whole, and only when
+// the best kept is known to be slower. Attempts start when a game is built for
+// a stage and when Enter leads on to the next stage after a clear (the replay
+// then starts as that step does).
 
 #include <string>
 
@@ -28,10 +29,16 @@ class AttemptRecorder {
   // The stage and clear frame of the run the last frame kept as the best, once;
   // 0 when it kept none.
   int TakeNewBest(int& stage);
+  // Removes temporaries that an interrupted write of a best run left behind.
+  void RemoveStaleTemporaries() const;
 
  private:
   void Stop();
   void WriteIfBest();
+  enum class OldBest { Slower, AsFast, Unknown };  // Slower also when there is none
+  OldBest JudgeOldBest(const std::string& path, std::string& why) const;
+  // Says on stderr why the best run was not written, and in the game as a failed save is.
+  static void Fail(const std::string& path, const std::string& what);
 
   std::string folder;
   bool recording = false;

@@ -34,11 +34,16 @@ std::string Reason() { return std::strerror(errno); }
 
 }  // namespace
 
-bool ReadOutsideFile(const std::string& path, std::size_t limit, std::string& text, std::string& error) {
+bool ReadOutsideFile(const std::string& path, std::size_t limit, std::string& text, std::string& error,
+                     bool* missing) {
   text.clear();
+  if (missing != nullptr) *missing = false;
   // Without O_NONBLOCK, opening a pipe would wait for a writer that may never come.
   const OpenFile file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (file.fd < 0) return Refuse(error, "cannot open: " + Reason());
+  if (file.fd < 0) {
+    if (missing != nullptr) *missing = errno == ENOENT;
+    return Refuse(error, "cannot open: " + Reason());
+  }
   struct stat info {};
   if (fstat(file.fd, &info) != 0) return Refuse(error, "cannot open: " + Reason());
   if (S_ISDIR(info.st_mode)) return Refuse(error, "is a folder, not a file");

@@ -11,6 +11,8 @@ namespace platform {
 
 // True with the whole file in `text`; false with one line in `error` saying
 // why (missing, not a regular file, larger than `limit` bytes, a failed read).
-bool ReadOutsideFile(const std::string& path, std::size_t limit, std::string& text, std::string& error);
+// `missing`, when given, tells a file that is not there from one that failed.
+bool ReadOutsideFile(const std::string& path, std::size_t limit, std::string& text, std::string& error,
+                     bool* missing = nullptr);
 
 }  // namespace platform

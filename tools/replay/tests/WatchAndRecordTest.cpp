@@ -120,8 +120,9 @@ TEST_F(ReplayRun, TheWindowsReplayModeStopsAndSaysSoWhenTheRunGoesOutOfStep) {
 // Plays stage 1 in the program as the window does, with an attempt recorder, a
 // clock that drifts as a real one does, and the UFO waiting `wait` frames before
 // it heads for the goal; returns the frame of the clear.
-int PlayRecordedAttempt(int wait) {
+int PlayRecordedAttempt(int wait, det::WriteStep fault = det::WriteStep::None) {
   StartFreshRun(5);
+  det::FailWriteStep(fault);
   AttemptRecorder recorder("replays");
   Appli appli;
   appli.SetAttemptRecorder(&recorder);
@@ -336,6 +337,81 @@ TEST_F(ReplayRun, WatchingABestRunFromTheStageSelectComesBackToItsStageAndTouche
   EXPECT_EQ(appli.GetMenu()->GetCursor(), 2);
   EXPECT_EQ(Bytes("save1.dat"), save);
   EXPECT_EQ(Bytes("state.dat"), state);
+}
+
+// A best run that is there but cannot be read, or is no clear of the stage, is
+// never replaced by a clear that cannot be known to be faster; the player is told.
+TEST_F(ReplayRun, ABestRunThatCannotBeReadIsKeptAndTheGameSaysSo) {
+  RunFolder folder(dataDir.string(), 0, {}, {});
+  ASSERT_TRUE(folder.Ok());
+  fs::create_directories("replays");
+  const std::string best = "replays/stage1-best.replay";
+  const std::string other = "lumivane-replay 1\nstart stage 2\nexpect cleared 900\n";
+  const struct {
+    const char* what;
+    void (*make)(const std::string& path, const std::string& other);
+  } cases[] = {
+      {"not a replay", [](const std::string& path, const std::string&) { Write(path, "garbage\n"); }},
+      {"a clear of another stage", [](const std::string& path, const std::string& text) { Write(path, text); }},
+      {"a folder", [](const std::string& path, const std::string&) { fs::create_directory(path); }},
+  };
+  for (const auto& c : cases) {
+    c.make(best, other);
+    const auto contentOf = [&] {
+      std::ostringstream text;
+      if (fs::is_regular_file(best)) text << std::ifstream(best).rdbuf();
+      return text.str();
+    };
+    const std::string before = contentOf();
+    det::SetRecording(true);
+    testing::internal::CaptureStderr();
+    ASSERT_GT(PlayRecordedAttempt(100), 0) << c.what;
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("lumivane: best run " + best + ": kept as it is"), std::string::npos) << c.what << said;
+    bool shown = false;
+    for (const det::Call& call : det::Calls()) shown = shown || call.text == "write error\n";
+    EXPECT_TRUE(shown) << c.what;
+    det::SetRecording(false);
+    EXPECT_EQ(contentOf(), before) << c.what;
+    fs::remove_all(best);
+  }
+  // With none kept, the clear is written and nothing is said.
+  testing::internal::CaptureStderr();
+  ASSERT_GT(PlayRecordedAttempt(100), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr().find("best run"), std::string::npos);
+  EXPECT_TRUE(fs::is_regular_file(best));
+}
+
+// The new best is in place even when its folder could not be synced after the
+// rename: that is a warning, not a failed write.
+TEST_F(ReplayRun, ABestRunWhoseFolderCouldNotBeSyncedIsWrittenWithAWarning) {
+  RunFolder folder(dataDir.string(), 0, {}, {});
+  ASSERT_TRUE(folder.Ok());
+  testing::internal::CaptureStderr();
+  ASSERT_GT(PlayRecordedAttempt(100, det::WriteStep::FolderSync), 0);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("replays/stage1-best.replay: written, but its folder could not be synced"), std::string::npos)
+      << said;
+  EXPECT_EQ(said.find("best run"), std::string::npos) << said;
+  Replay best;
+  std::string error;
+  EXPECT_TRUE(LoadReplay("replays/stage1-best.replay", best, error)) << error;
+}
+
+// A write of a best run cut off by a kill leaves its temporary; the next start
+// removes it, as it removes those of the save files.
+TEST_F(ReplayRun, TheNextStartRemovesATemporaryThatAKilledBestRunWriteLeft) {
+  RunFolder folder(dataDir.string(), 0, {}, {});
+  ASSERT_TRUE(folder.Ok());
+  fs::create_directories("replays");
+  const std::string left = "replays/stage7-best.replay.tmp999999999-1";
+  Write(left, "lumivane-replay 1\n");
+  StartFreshRun(1);
+  AttemptRecorder recorder("replays");
+  Appli appli;
+  appli.SetAttemptRecorder(&recorder);
+  ASSERT_NE(appli.Initialize(), -1);
+  EXPECT_FALSE(fs::exists(left));
 }
 
 }  // namespace
