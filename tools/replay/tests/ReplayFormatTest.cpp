@@ -102,6 +102,10 @@ TEST(ReplayFormat, RejectsBrokenFilesWithTheLine) {
       {"lumivane-replay 1\ncheck -300 1\nexpect cleared 1\n", "line 2: cannot read 'check'"},
       {"lumivane-replay 1\ndata 51 0\nexpect cleared 1\n", "line 2: cannot read 'data'"},
       {"lumivane-replay 1\ndata 3 0\ndata 3 0\nexpect cleared 1\n", "line 3: cannot read 'data'"},
+      {"lumivane-replay 1\nonward 0 inf\nexpect cleared 1\n", "line 2: cannot read 'onward'"},
+      {"lumivane-replay 1\nonward 0 nan\nexpect cleared 1\n", "line 2: cannot read 'onward'"},
+      {"lumivane-replay 1\nonward 0 1e38\nexpect cleared 1\n", "line 2: cannot read 'onward'"},
+      {"lumivane-replay 1\nonward 0 -1\nexpect cleared 1\n", "line 2: cannot read 'onward'"},
   };
   for (const Case& c : cases) {
     Replay replay;
