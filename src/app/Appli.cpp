@@ -316,6 +316,8 @@ void Appli::LeaveMenu() {
 // ---- the game
 
 void Appli::StartAtStage(int stageNumber, int slot, const int* startSettings) {
+  delete menu;  // a run started over a live menu replaces it: one scene object at a time
+  menu = nullptr;
   scene = Scene::BuildGame;
   stage = stageNumber;
   lastMenuResult = MenuResult::ForSlot(slot);
