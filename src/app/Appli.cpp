@@ -5,6 +5,7 @@
 #include "replay/AttemptRecorder.h"
 #include "replay/BestRunWatch.h"
 #include "replay/BestRuns.h"
+#include "replay/GhostPath.h"
 #include "platform/files/FilePath.h"
 #include "app/Fps.h"
 #include "app/Key.h"
@@ -172,6 +173,19 @@ void Appli::BuildMenu() {
   if (selectAfterWatch) {
     selectAfterWatch = false;
     menu->Select(beforeWatch.stage, beforeWatch.row);
+  }
+}
+
+// The ghost of the game's stage: the way the UFO took in its kept best run,
+// when that run still clears and the way belongs to it.
+void Appli::GiveGhost() {
+  if (!ghosts || bestRuns == nullptr || game == nullptr) return;
+  const int stageNumber = game->GetStage();
+  const int frames = bestRuns->ClearFrame(stageNumber);
+  GhostPath ghost;
+  if (frames > 0 && LoadGhost(GhostPathFor(bestRuns->PathOf(stageNumber)), ghost) && ghost.stage == stageNumber &&
+      ghost.clearFrame == frames) {
+    game->SetGhost(stageNumber, std::move(ghost.xy));
   }
 }
 
@@ -343,9 +357,11 @@ void Appli::BuildGame() {
   game->SetSounds(&cursorSound, &decideSound);
   for (int j = 0; j < kSettings; ++j) game->SetSetting(settings[j], j);
   scene = Scene::RunGame;
-  if (recording) {
-    game->SetOnwardHook([this] {
-      recorder->Begin(game->GetStage(), MenuResult::SlotOf(lastMenuResult), settings, true);
+  if (watch == nullptr) GiveGhost();
+  if (recording || (ghosts && watch == nullptr)) {
+    game->SetOnwardHook([this, recording] {
+      if (recording) recorder->Begin(game->GetStage(), MenuResult::SlotOf(lastMenuResult), settings, true);
+      GiveGhost();
     });
   }
   if (onward.pending) {

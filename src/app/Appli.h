@@ -45,6 +45,8 @@ class Appli {
 
   // The kept best runs whose times the stage select shows (nullptr: none).
   void SetBestRuns(BestRuns* runs) { bestRuns = runs; }
+  // Each stage with a kept best run shows its faint ghost UFO while it is played.
+  void SetGhosts(bool on) { ghosts = on; }
 
   // ---- for tools and tests
   // Skips the menus: the next frame builds a Game for `stageNumber` in save
@@ -110,6 +112,8 @@ class Appli {
   void FinishWatch();
   void FreshInputAndPacer();
   BestRunWatch* watch = nullptr;
+  bool ghosts = false;
+  void GiveGhost();
   int watchKeyCount = 0;
   struct {
     int result = 0;  // the stage select's slot, as 100 + slot

@@ -39,6 +39,8 @@ const Option kOptions[] = {
      [](CommandLine& line, const char*) { return line.version = true; }},
     {"--verbose", nullptr, "say which data folder and player folder are used",
      [](CommandLine& line, const char*) { return line.verbose = true; }},
+    {"--ghost", nullptr, "fly a faint ghost of your best run of the stage you play",
+     [](CommandLine& line, const char*) { return line.ghost = true; }},
     {"--data", "DIR", "read the game's data from DIR",
      [](CommandLine& line, const char* value) {
        line.dataFolder = value;

@@ -9,6 +9,7 @@ struct CommandLine {
   bool help = false;
   bool version = false;
   bool verbose = false;
+  bool ghost = false;      // --ghost: race the ghost of each stage's best run
   std::string dataFolder;  // --data DIR; empty: search the usual places
   long frames = 0;         // --frames N; 0: run until the player quits
   std::string replayFile;  // --replay FILE; empty: play the game

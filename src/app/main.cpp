@@ -11,6 +11,7 @@
 #include "replay/AttemptRecorder.h"
 #include "replay/BestRuns.h"
 #include "replay/ClearCheck.h"
+#include "replay/GhostPath.h"
 #include "app/CommandLine.h"
 #include "replay/ReplayWatch.h"
 #include "app/Startup.h"
@@ -60,7 +61,14 @@ int CheckKeptClear(const CommandLine& line) {
     std::fprintf(stderr, "lumivane: %s: %s\n", line.checkClear.c_str(), error.c_str());
     return kBadCommandLine;
   }
-  return CheckClear(replay, search.folder) > 0 ? 0 : 1;
+  // The ghost is written beside the file, named before the check leaves this folder.
+  const std::string ghostFile = platform::AbsolutePath(GhostPathFor(line.checkClear));
+  GhostPath ghost;
+  ghost.stage = replay.stage;
+  ghost.clearFrame = CheckClear(replay, search.folder, &ghost);
+  if (ghost.clearFrame == 0) return 1;
+  SaveGhost(ghostFile, ghost);
+  return 0;
 }
 
 }  // namespace
@@ -83,6 +91,7 @@ int main(int argc, char** argv) {
   auto* appli = new Appli();
   appli->SetAttemptRecorder(recorder);
   appli->SetBestRuns(bestRuns);
+  appli->SetGhosts(line.ghost);
   if (appli->Initialize() == -1) {
     delete appli;
     delete bestRuns;

@@ -106,6 +106,14 @@ class Game {
   // The clear just made is the best run kept for the stage: the banner says
   // so, with its time, until the next stage starts.
   void ShowNewBest(int frames) { newBestFrames = frames; }
+  // A faint UFO flies `xy` (x, y after each frame of play) while stage
+  // `ghostStage` is played; drawn over the frame, it changes nothing of the game.
+  void SetGhost(int ghostStage, std::vector<float> xy) {
+    ghostOf = ghostStage;
+    ghost = std::move(xy);
+  }
+  // Update calls since the stage was built.
+  int GetPlayFrames() const { return playFrames; }
   // For pictures of a stage (screenshots): stage 47 drawn lit, without its spotlight.
   void ShowWholeField(bool on) { wholeField = on; }
 
@@ -275,5 +283,9 @@ class Game {
   bool wholeField = false;
   std::function<void()> onwardHook;
   int newBestFrames = 0;
+  int playFrames = 0;
+  int ghostOf = 0;
+  std::vector<float> ghost;
+  int DrawGhost();
   RecordMarks records;
 };

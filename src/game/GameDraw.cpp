@@ -47,8 +47,19 @@ int Game::Draw(int paused) {
   if (Rules().spotlight && !wholeField) DrawSpotlight();
   if (paused >= 1) DrawPausePanel();
   DrawCharacter();
+  if (paused == 0) DrawGhost();  // under the frame drawn again, so it stays in the play area
   RestoreFrame(paused);
   if (paused == 0) DrawFeedback();
+  return 0;
+}
+
+// The kept best run's UFO at the same frame of play, or where it ended.
+int Game::DrawGhost() {
+  if (ghostOf != stage || ghost.size() < 2 || player == nullptr || playFrames < 1) return 0;
+  const std::size_t point = std::min(static_cast<std::size_t>(playFrames - 1), ghost.size() / 2 - 1);
+  const float x = ghost[2 * point] - player->GetScrollX();
+  const float y = ghost[2 * point + 1] - player->GetScrollY();
+  records.DrawGhost(static_cast<int>(x), static_cast<int>(y));
   return 0;
 }
 

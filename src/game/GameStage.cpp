@@ -45,6 +45,7 @@ int Game::StartStage() {
   tick = 0;
   feedback.Forget();
   newBestFrames = 0;
+  playFrames = 0;
   for (int i = 0; i < 5; ++i) {
     starX[i] = 60;
     starY[i] = 100;

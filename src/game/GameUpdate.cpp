@@ -41,6 +41,7 @@ bool Repeats(int count) { return count == 1 || (count >= 30 && count % 10 == 0);
 
 int Game::Update() {
   frameResult = 0;
+  playFrames += 1;
   if (player == nullptr) return 0;
   if (stage == kTestStage) {
     player->Update();

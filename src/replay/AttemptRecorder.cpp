@@ -59,6 +59,8 @@ std::string AttemptRecorder::BestPath(int stage) const {
 void AttemptRecorder::Begin(int stage, int slot, const int* settings, bool onward) {
   replay = Replay{};
   replay.onward = onward;
+  ghost = GhostPath{};
+  ghost.stage = stage;
   replay.stageData = {{stage, StageFingerprint(stage, platform::DataFolderInUse())}};
   replay.stage = stage;
   replay.slot = slot;
@@ -90,6 +92,7 @@ void AttemptRecorder::EndFrame(const Appli& appli) {
     replay.onwardPauseCursor = game->GetPauseCursor();
     replay.onwardClock = game->GetRemaining();
   }
+  ghost.Note(*game);
   replay.inputs.push_back(InputOf(*appli.GetKeyInput()));
   replay.clocks.push_back({frame, runscript::TakeClockLog()});
   if (replay.clocks.back().readings.empty()) replay.clocks.pop_back();
@@ -151,6 +154,8 @@ void AttemptRecorder::WriteIfBest() {
   }
   keptStage = replay.stage;
   keptFrames = replay.outcomeFrame;
+  ghost.clearFrame = replay.outcomeFrame;
+  SaveGhost(GhostPathFor(path), ghost);  // only a picture: a run kept without it still counts
 }
 
 int AttemptRecorder::TakeNewBest(int& stage) {

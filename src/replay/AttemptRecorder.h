@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "replay/GhostPath.h"
 #include "replay/ReplayFile.h"
 
 class Appli;
@@ -44,6 +45,7 @@ class AttemptRecorder {
   bool recording = false;
   int frame = 0;
   Replay replay;
+  GhostPath ghost;
   int keptStage = 0;
   int keptFrames = 0;
 };

@@ -22,7 +22,7 @@ bool ChecksumAgrees(const Replay& replay, const Appli& appli, int frame) {
 
 }  // namespace
 
-int CheckClear(const Replay& replay, const std::string& dataDir) {
+int CheckClear(const Replay& replay, const std::string& dataDir, GhostPath* ghost) {
   if (replay.outcome != Replay::Outcome::Cleared || replay.start != Replay::Start::Stage) return 0;
   if (StageDataDiffers(replay, dataDir) != 0) return 0;
   RunFolder scratch(dataDir, replay.slot, replay.clearedStages, replay.settings);
@@ -35,6 +35,7 @@ int CheckClear(const Replay& replay, const std::string& dataDir) {
   for (int frame = 1; frame <= replay.outcomeFrame; ++frame) {
     if (driver.Step(appli, frame) != Appli::kRunning || !ChecksumAgrees(replay, appli, frame)) return 0;
     const Game* game = appli.GetGame();
+    if (ghost != nullptr && game != nullptr && game->GetStageNumber() == replay.stage) ghost->Note(*game);
     if (game != nullptr && game->GetResult() == 1) return frame == replay.outcomeFrame ? frame : 0;
   }
   return 0;

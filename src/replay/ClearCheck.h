@@ -5,8 +5,10 @@
 
 #include <string>
 
+#include "replay/GhostPath.h"
 #include "replay/ReplayFile.h"
 
 // The frame at which the replay clears when that is the frame it expects and
 // every checksum on the way agrees; 0 otherwise.
-int CheckClear(const Replay& replay, const std::string& dataDir);
+// With a `ghost`, also the way its UFO took.
+int CheckClear(const Replay& replay, const std::string& dataDir, GhostPath* ghost = nullptr);

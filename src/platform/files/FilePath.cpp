@@ -46,6 +46,13 @@ std::string ToCodePage932(const std::string& text) {
 
 void SetDataFolder(const std::string& folder) { DataFolder() = folder; }
 
+std::string AbsolutePath(const std::string& path) {
+  if (!path.empty() && path[0] == '/') return path;
+  char here[4096];
+  if (getcwd(here, sizeof here) == nullptr) return path;
+  return std::string(here) + "/" + path;
+}
+
 std::string DataFolderInUse() { return DataFolder().empty() ? "data" : DataFolder(); }
 
 std::string MapDataPath(const char* path) {

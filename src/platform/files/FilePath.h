@@ -13,6 +13,8 @@ namespace platform {
 void SetDataFolder(const std::string& folder);
 // The folder "data/" names are read from: the one set, else "data".
 std::string DataFolderInUse();
+// `path` from the root, taken from the working folder when it is relative.
+std::string AbsolutePath(const std::string& path);
 
 // The name as the file system sees it: "data/..." under the data folder set
 // above, anything else unchanged.

@@ -10,6 +10,8 @@
 #include "menus/Menu.h"
 #include "replay/BestRunWatch.h"
 #include "replay/BestRuns.h"
+#include "replay/GhostPath.h"
+#include "replay/StateDigest.h"
 #include "replay/StageFingerprint.h"
 #include "platform/deterministic/Deterministic.h"
 #include "platform/Platform.h"
@@ -412,6 +414,64 @@ TEST_F(ReplayRun, TheNextStartRemovesATemporaryThatAKilledBestRunWriteLeft) {
   appli.SetAttemptRecorder(&recorder);
   ASSERT_NE(appli.Initialize(), -1);
   EXPECT_FALSE(fs::exists(left));
+}
+
+// Plays stage 1 as PlayRecordedAttempt does, but with the kept runs `runs`
+// and their ghosts on or off; returns every frame's checksum and counts the
+// drawings of the ghost.
+std::vector<std::uint32_t> PlayWithGhosts(BestRuns& runs, bool ghosts, int& ghostDraws) {
+  StartFreshRun(5);
+  Appli appli;
+  appli.SetBestRuns(&runs);
+  appli.SetGhosts(ghosts);
+  EXPECT_NE(appli.Initialize(), -1);
+  const int settings[5] = {1, 1, 0, 0, 0};
+  appli.StartAtStage(1, 0, settings);
+  std::vector<std::uint32_t> digests;
+  ghostDraws = 0;
+  for (int frame = 1; frame <= 700; ++frame) {
+    det::SetKey(KEY_INPUT_RIGHT, frame > 420);
+    det::AdvanceClock(frame % 7 == 0 ? 3 : 0);
+    appli.Step();
+    digests.push_back(DigestState(appli));
+    for (const det::Call& call : det::CallsNamed("DrawGraph")) ghostDraws += call.file.find("ゴースト") != std::string::npos;
+    det::ClearCalls();
+  }
+  det::ReleaseAllKeys();
+  return digests;
+}
+
+TEST_F(ReplayRun, TheGhostOfTheBestRunFliesWithoutChangingTheGame) {
+  AddClockReadingBall();
+  // A one-pixel picture for the ghost.
+  fs::create_directories(dataDir / "記録");
+  const unsigned char png[] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48,
+                               0x44, 0x52, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00,
+                               0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00, 0x00, 0x00, 0x0A, 0x49, 0x44, 0x41, 0x54, 0x78,
+                               0x9C, 0x63, 0x00, 0x01, 0x00, 0x00, 0x05, 0x00, 0x01, 0x0D, 0x0A, 0x2D, 0xB4, 0x00,
+                               0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+  Write(dataDir / "記録/ゴースト.png", std::string(reinterpret_cast<const char*>(png), sizeof png));
+  RunFolder folder(dataDir.string(), 0, {}, {});
+  ASSERT_TRUE(folder.Ok());
+  const int kept = PlayRecordedAttempt(400);
+  ASSERT_GT(kept, 400);
+  GhostPath ghost;
+  ASSERT_TRUE(LoadGhost("replays/stage1-best.ghost", ghost));
+  EXPECT_EQ(ghost.clearFrame, kept);
+  EXPECT_EQ(ghost.xy.size(), 2u * static_cast<std::size_t>(kept - 1));  // a point for each frame of play
+
+  BestRuns runs("replays", [](const std::string&) { return 1; }, [](int) { return 0; });
+  runs.Refresh();
+  runs.Poll();  // starts the check
+  runs.Poll();  // takes its answer
+  ASSERT_EQ(runs.ClearFrame(1), kept);
+  int drawsOn = 0;
+  int drawsOff = 0;
+  const std::vector<std::uint32_t> on = PlayWithGhosts(runs, true, drawsOn);
+  const std::vector<std::uint32_t> off = PlayWithGhosts(runs, false, drawsOff);
+  EXPECT_TRUE(on == off) << "the ghost changed the game";
+  EXPECT_GT(drawsOn, 600);
+  EXPECT_EQ(drawsOff, 0);
 }
 
 }  // namespace
