@@ -10,6 +10,7 @@
 #include "menus/Menu.h"
 #include "replay/BestRunWatch.h"
 #include "replay/BestRuns.h"
+#include "replay/ClearCheck.h"
 #include "replay/GhostPath.h"
 #include "replay/StateDigest.h"
 #include "replay/StageFingerprint.h"
@@ -414,6 +415,29 @@ TEST_F(ReplayRun, TheNextStartRemovesATemporaryThatAKilledBestRunWriteLeft) {
   appli.SetAttemptRecorder(&recorder);
   ASSERT_NE(appli.Initialize(), -1);
   EXPECT_FALSE(fs::exists(left));
+}
+
+TEST_F(ReplayRun, AKeptClearIsCheckedByPlayingItAndFailsOnceItsStageChanged) {
+  AddClockReadingBall();
+  Replay best = Holding(0, 0, Replay::Outcome::Cleared, 900);
+  best.inputs = Inputs({{320, 0}, {300, kReplayRight}});  // clears after the first checksum's frame
+  best.stageData = {{1, StageFingerprint(1, dataDir.string())}};
+  best.outcomeFrame = RunReplay(best, Options()).clearedFrame;
+  ASSERT_GT(best.outcomeFrame, 0);
+  GhostPath ghost;
+  EXPECT_EQ(CheckClear(best, dataDir.string(), &ghost), best.outcomeFrame);
+  EXPECT_EQ(ghost.xy.size(), 2u * static_cast<std::size_t>(best.outcomeFrame - 1));
+
+  Replay late = best;  // says it clears later than it does
+  late.outcomeFrame += 1;
+  Replay wrongSum = best;
+  wrongSum.checks = {{kDigestInterval, 12345}};
+  Replay unfingerprinted = best;  // plays as it is, but the stage below has moved its goal
+  unfingerprinted.stageData.clear();
+  for (const Replay* failing : {&late, &wrongSum}) EXPECT_EQ(CheckClear(*failing, dataDir.string()), 0);
+  Write(dataDir / "ステージ情報/goal/stage1.csv", "col,row,link\n9,5,0\n");
+  EXPECT_EQ(CheckClear(best, dataDir.string()), 0);
+  EXPECT_EQ(CheckClear(unfingerprinted, dataDir.string()), 0);
 }
 
 // Plays stage 1 as PlayRecordedAttempt does, but with the kept runs `runs`
