@@ -1,6 +1,8 @@
 #include "app/Appli.h"
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "replay/AttemptRecorder.h"
 #include "replay/BestRunWatch.h"
@@ -15,6 +17,7 @@
 #include "game/NumberListFile.h"
 #include "game/SaveFile.h"
 #include "menus/Menu.h"
+#include "menus/OptionsScreen.h"
 #include "menus/StateFile.h"
 #include "platform/Platform.h"
 #include "stage/Geometry.h"
@@ -23,6 +26,7 @@ namespace {
 
 constexpr int kStages = geo::kStageCount;
 constexpr int kSettings = Setting::kCount;
+constexpr int kOptionsKey = 0x18;  // O
 
 }  // namespace
 
@@ -34,6 +38,7 @@ Appli::Appli()
 
 Appli::~Appli() {
   delete watch;
+  delete optionsScreen;
   delete menu;
   delete game;
   delete ending;
@@ -58,6 +63,12 @@ int Appli::Initialize() {
   fps = new Fps();
   fps->Initialize();
   LoadResources();
+  // The player's own controls and comfort options, beside state.dat.
+  std::vector<std::string> messages;
+  options = Options::Load(messages);
+  for (const std::string& message : messages) printfDx("%s\n", message.c_str());
+  options.Apply();
+  text.Load();
   return 0;
 }
 
@@ -282,6 +293,11 @@ void Appli::StartMenuMusic() {
 }
 
 void Appli::RunMenu(int escape) {
+  if (optionsScreen != nullptr) {
+    RunOptions(escape);
+    return;
+  }
+  if (escape != 1 && kind == MenuKind::Settings && OpenOptions()) return;
   // The pad's back button leaves a screen as Escape does, but never the title.
   if (escape != 1 && pad.BackCount() == 1 && kind != MenuKind::Title) escape = 1;
   if (escape == 1 && kind != MenuKind::Title) {
@@ -309,9 +325,41 @@ void Appli::RunMenu(int escape) {
   if (scene == Scene::RunMenu) {
     ShowBestTimes();
     menu->Draw(lastStageCleared);
+    DrawMenuAdditions();
   } else {
     LeaveMenu();
   }
+}
+
+// ---- the options screen
+
+// O on the keyboard, or the pad's north button, opens it from the settings screen.
+bool Appli::OpenOptions() {
+  if (key->GetKey(kOptionsKey) != 1 && pad.OptionsCount() != 1) return false;
+  optionsScreen = new OptionsScreen(key, options);
+  optionsScreen->Load();
+  optionsScreen->Draw();
+  return true;
+}
+
+void Appli::RunOptions(int escape) {
+  const int back = escape == 1 || pad.BackCount() == 1 ? 1 : 0;
+  const bool done = optionsScreen->Update(back);
+  options = optionsScreen->Current();
+  if (!done) {
+    optionsScreen->Draw();
+    return;
+  }
+  delete optionsScreen;
+  optionsScreen = nullptr;
+  menu->Draw(lastStageCleared);
+  DrawMenuAdditions();
+}
+
+// After a screen's own drawing: the key to the options screen.
+void Appli::DrawMenuAdditions() {
+  if (kind != MenuKind::Settings) return;
+  Hint::Draw(text, 512, 712, {{Hint::Press::Options, "controls and options"}});
 }
 
 void Appli::LeaveMenu() {
@@ -402,7 +450,7 @@ void Appli::RunGame(int escape) {
 // On the pause screen the pad's Start resumes and its back button leaves for
 // the stage select; anything else is the pause screen's own step.
 int Appli::PauseStep(bool wasPaused) {
-  if (wasPaused && pad.PauseCount() == 1) return game->ChoosePauseItem(0);
+  if (wasPaused && pad.StartCount() == 1) return game->ChoosePauseItem(0);
   if (wasPaused && pad.BackCount() == 1) return game->ChoosePauseItem(1);
   return game->Pause();
 }

@@ -4,6 +4,8 @@
 // that builds, runs and destroys the menu, the game and the ending in turn.
 
 #include "app/PadControls.h"
+#include "game/Options.h"
+#include "game/TextLine.h"
 #include "menus/StateFile.h"
 #include "stage/Geometry.h"
 
@@ -15,6 +17,7 @@ class Fps;
 class AttemptRecorder;
 class BestRuns;
 class BestRunWatch;
+class OptionsScreen;
 
 class Appli {
  public:
@@ -63,6 +66,8 @@ class Appli {
   Game* GetGame() const { return game; }
   Ending* GetEnding() const { return ending; }
   Key* GetKeyInput() const { return key; }
+  OptionsScreen* GetOptionsScreen() const { return optionsScreen; }
+  const Options& GetOptions() const { return options; }
 
   // Reads up to `count` integers into `table` with the one integer-table
   // reader (NumberListFile); "read error" when the file is missing.
@@ -76,6 +81,10 @@ class Appli {
   void BuildGame();
   void RunGame(int escape);
   int PauseStep(bool wasPaused);
+  // ---- the options screen, over the settings screen
+  bool OpenOptions();
+  void RunOptions(int escape);
+  void DrawMenuAdditions();
   void BuildEnding();
   void RunEnding();
   void StartMenuMusic();
@@ -130,4 +139,7 @@ class Appli {
     float clock = 0;
   } onward;
   PadControls pad;
+  Options options;
+  OptionsScreen* optionsScreen = nullptr;
+  TextLine text;
 };

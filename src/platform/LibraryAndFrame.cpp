@@ -148,14 +148,15 @@ void PumpWatchEvents(Machine& m) {
   }
 }
 
-// Watch mode: holds each shown frame to its moment on a 60 Hz grid that starts
+// Watch mode: holds each shown frame to its moment on a 60 Hz grid (slower at an assisted pace) that starts
 // with the first frame; after a stall the grid starts again rather than rushing.
 void PaceWatchedFrame(Machine& m) {
   constexpr std::uint64_t kLateMs = 100;
   const std::uint64_t now = SDL_GetTicks64();
   if (m.watchFrames == 0) m.watchStartMs = now;
   m.watchFrames += 1;
-  const std::uint64_t due = m.watchStartMs + m.watchFrames * 1000 / 60;
+  // An assisted pace shows fewer frames a second, the same frames.
+  const std::uint64_t due = m.watchStartMs + m.watchFrames * 100000 / (60 * m.realClock.Pace());
   if (due > now) {
     SDL_Delay(static_cast<Uint32>(due - now));
   } else if (now - due > kLateMs) {

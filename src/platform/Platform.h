@@ -85,6 +85,36 @@ constexpr int PAD_BUTTON_RIGHT = 1 << 11;
 int GetPadButtons();     // the buttons held now; 0 without a pad
 int TakePadUnplugged();  // 1 once after the pad in use was unplugged, else 0
 
+// ---- the player's own controls: which keys and pad buttons feed the eight
+// inputs (0 right, 1 left, 2 up, 3 down, 4 fast, 5 slow, 6 pause/back,
+// 7 confirm). Keys are numbered as KeyFromName gives them. Escape and Return
+// always stay pause/back and confirm, and the pad's south button confirm.
+constexpr int GAME_INPUT_COUNT = 8;
+int SetInputKeys(int input, const int* keys, int count);
+int GetInputKeys(int input, int* keys, int size);  // the count; fills up to `size`
+int SetInputPadButtons(int input, int buttons);    // PAD_BUTTON_* bits
+int GetInputPadButtons(int input);
+// The same for the game's own keys and buttons, whatever is bound now.
+int GetDefaultInputKeys(int input, int* keys, int size);
+int GetDefaultInputPadButtons(int input);
+int KeyFromName(const char* name);  // -1 for a name no key has
+const char* KeyName(int key);       // "" for no key
+// The key or pad button that went down last since the last call: -1 and 0 when none.
+int TakePressedKey();
+int TakePressedPadButton();
+int IsPadUsedLast();  // 1 when the pad was touched after the keyboard
+
+// The pad's family, for pictures of its own buttons: numbered buttons, the
+// four face buttons lettered A B X Y from the south, marked with shapes, or
+// lettered B A Y X from the south.
+constexpr int PAD_FAMILY_NONE = 0;
+constexpr int PAD_FAMILY_GENERIC = 1;
+constexpr int PAD_FAMILY_LETTERS = 2;
+constexpr int PAD_FAMILY_SHAPES = 3;
+constexpr int PAD_FAMILY_SWAPPED_LETTERS = 4;
+int GetPadFamily();
+int RumblePad(int strength, int ms);  // strength 0..65535; nothing without a pad
+
 // Key codes of the keyboard (the game's own numbering, one byte each).
 constexpr int KEY_INPUT_ESCAPE = 0x01;
 constexpr int KEY_INPUT_RETURN = 0x1C;
@@ -100,6 +130,9 @@ constexpr int KEY_INPUT_DOWN = 0xD0;
 int GetNowCount();       // milliseconds
 int GetRand(int max);    // 0..max inclusive
 void SleepMs(int ms);    // the frame pacer's thread sleep
+// The real clock (and so the whole game) runs at `percent` (1..100) of real
+// time: an assisted pace. The virtual clock of tests and replays keeps its own.
+int SetGamePace(int percent);
 
 // ---- data files (read only); FileRead_open gives 0 when the file is missing
 int FileRead_open(const char* path, int async = 0);

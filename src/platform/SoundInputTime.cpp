@@ -66,6 +66,11 @@ int GetRand(int max) {
   return static_cast<int>(draw % (static_cast<unsigned long long>(max) + 1));
 }
 
+int SetGamePace(int percent) {
+  TheMachine().realClock.SetPace(percent);
+  return 0;
+}
+
 void SleepMs(int ms) {
   if (ms <= 0) return;
   Machine& m = TheMachine();

@@ -6,6 +6,8 @@
 
 #include "AppFixture.h"
 #include "app/Appli.h"
+#include "app/Key.h"
+#include "game/Options.h"
 #include "game/Game.h"
 #include "app/Scene.h"
 
@@ -137,4 +139,42 @@ TEST_F(PadTest, StartOnTheTestStageGoesBackToTheTitle) {
   Press(SDL_CONTROLLER_BUTTON_START);
   EXPECT_EQ(appli->GetKind(), MenuKind::Title);
   EXPECT_NE(appli->GetScene(), 3);
+}
+
+namespace {
+
+void PushKey(SDL_Scancode scancode, bool down) {
+  SDL_Event event;
+  SDL_zero(event);
+  event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.scancode = scancode;
+  SDL_PushEvent(&event);
+}
+
+}  // namespace
+
+// options.cfg is read at every start: D moves right, the arrow no longer does.
+TEST_F(PadTest, ABoundKeyChangesWhatItDoesAndSurvivesARestart) {
+  Options options = Options::Defaults();
+  options.keys[0] = {KeyFromName("D")};
+  ASSERT_EQ(options.Save(), 0);
+  delete pad;
+  pad = nullptr;
+  delete appli;
+  appli = new Appli();
+  ASSERT_EQ(appli->Initialize(), 0);
+  Key* key = appli->GetKeyInput();
+  struct Case {
+    SDL_Scancode scancode;
+    int right;
+  } cases[] = {{SDL_SCANCODE_D, 1}, {SDL_SCANCODE_RIGHT, 0}, {SDL_SCANCODE_LEFT, 0}};
+  for (const Case& c : cases) {
+    PushKey(c.scancode, true);
+    Frames(1);
+    EXPECT_EQ(key->CheckStatePad(key->GetRightPad()), c.right) << SDL_GetScancodeName(c.scancode);
+    PushKey(c.scancode, false);
+    Frames(1);
+  }
+  Options::Defaults().Apply();
 }

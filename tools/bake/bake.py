@@ -34,6 +34,7 @@ PICTURE_CODE = code("gfx.py", "character.py", "layout.py", "pictures.py")
 TABLE_CODE = code("gfx.py", "layout.py", "tables.py")
 SONG_CODE = code("synth.py")
 SHOT_CODE = PICTURE_CODE + code("shots.py")
+CONTROLS_CODE = code("gfx.py", "controls.py")
 
 
 class Job:
@@ -62,6 +63,11 @@ def save_picture(img, path):
 def do_picture(out, rel):
     import pictures
     save_picture(pictures.PICTURES[rel](), _target(out, rel))
+
+
+def do_controls_picture(out, rel):
+    import controls
+    save_picture(controls.PICTURES[rel](), _target(out, rel))
 
 
 def do_tables(out, assets):
@@ -148,6 +154,9 @@ def plan(assets, out, tool):
     jobs = []
     for rel in pictures.PICTURES:
         jobs.append(Job("picture " + rel, [rel], PICTURE_CODE, "do_picture", (out, rel)))
+    import controls
+    for rel in controls.PICTURES:
+        jobs.append(Job("picture " + rel, [rel], CONTROLS_CODE, "do_controls_picture", (out, rel)))
     music = os.path.join(assets, "music")
     songs = sorted(n for n in os.listdir(music) if n.endswith(".song"))
     jobs.append(Job("tables", ["ステージ選択/曲番号.csv", "ステージ選択/難易度.csv", "ステージ情報/time.csv",

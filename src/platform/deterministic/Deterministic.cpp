@@ -23,6 +23,7 @@ void Reset(std::uint32_t seed) {
   m.screen.bright[0] = m.screen.bright[1] = m.screen.bright[2] = 255;
   m.screen.drawMode = 0;
   m.input.ReleaseAll();
+  m.input.Controls() = platform::Bindings();
   m.console.Clear();
   m.recorder.Clear();
   m.failedLoads.Clear();

@@ -1,9 +1,10 @@
 // Platform layer: SDL2 backend.
 #include "platform/sdl/Input.h"
 
+#include <algorithm>
 #include <cstring>
 
-#include "platform/sdl/KeyMap.h"
+#include "platform/Platform.h"
 
 namespace platform {
 
@@ -14,16 +15,6 @@ constexpr Sint16 kStickThreshold = 16000;
 struct ButtonBit {
   SDL_GameControllerButton button;
   int bit;
-};
-
-// Directions in bits 0 down, 1 left, 2 right, 3 up; then boost, slow, pause, confirm.
-constexpr ButtonBit kButtons[] = {
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, 0},     {SDL_CONTROLLER_BUTTON_DPAD_LEFT, 1},
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 2},    {SDL_CONTROLLER_BUTTON_DPAD_UP, 3},
-    {SDL_CONTROLLER_BUTTON_B, 4},             {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 4},
-    {SDL_CONTROLLER_BUTTON_X, 5},             {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 5},
-    {SDL_CONTROLLER_BUTTON_START, 6},         {SDL_CONTROLLER_BUTTON_BACK, 6},
-    {SDL_CONTROLLER_BUTTON_A, 7},
 };
 
 // The pad's own buttons by where they sit.
@@ -44,6 +35,7 @@ void Input::SetKey(int code, bool down) {
 
 void Input::ReleaseAll() {
   std::memset(keys, 0, sizeof keys);
+  std::memset(scanDown, 0, sizeof scanDown);
   std::memset(tapped, 0, sizeof tapped);
   padBits = 0;
   padButtons = 0;
@@ -81,11 +73,8 @@ int Input::ControllerButtons() const {
 }
 
 int Input::ControllerBits() const {
-  if (controller == nullptr) return 0;
-  int bits = 0;
-  for (const ButtonBit& pair : kButtons) {
-    if (SDL_GameControllerGetButton(controller, pair.button)) bits |= 1 << pair.bit;
-  }
+  if (controller == nullptr) return bindings.PadBits(padButtons);
+  int bits = bindings.PadBits(padButtons | ControllerButtons());
   Sint16 x = SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX);
   Sint16 y = SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY);
   if (y > kStickThreshold) bits |= 1 << 0;
@@ -109,11 +98,72 @@ Input::Action Input::HandleKey(const SDL_KeyboardEvent& key, bool down) {
     if (!down) swallowReturn = false;
     return Action::None;
   }
-  int code = KeyCodeOf(scancode);
+  if (scancode <= SDL_SCANCODE_UNKNOWN || scancode >= SDL_NUM_SCANCODES) return Action::None;
+  scanDown[scancode] = down;
+  if (down && key.repeat == 0) {
+    pressedKey = scancode;
+    padUsedLast = false;
+  }
+  const int code = bindings.KeyCode(scancode);
   if (code < 0) return Action::None;
-  keys[code] = down ? 1 : 0;
+  RefreshKeyCode(code);
   if (down) tapped[code] = 1;
   return Action::None;
+}
+
+// A game key code is down while any key that stands for it is.
+void Input::RefreshKeyCode(int code) {
+  keys[code] = 0;
+  for (int scancode = 0; scancode < SDL_NUM_SCANCODES; ++scancode) {
+    if (scanDown[scancode] && bindings.KeyCode(static_cast<SDL_Scancode>(scancode)) == code) keys[code] = 1;
+  }
+}
+
+void Input::HandleButton(const SDL_ControllerButtonEvent& button) {
+  if (controller == nullptr || button.which != controllerId) return;
+  for (const ButtonBit& pair : kNamedButtons) {
+    if (pair.button == button.button) pressedPadButton = 1 << pair.bit;
+  }
+  padUsedLast = true;
+}
+
+void Input::HandleAxis(const SDL_ControllerAxisEvent& axis) {
+  if (controller == nullptr || axis.which != controllerId) return;
+  if (axis.value > kStickThreshold || axis.value < -kStickThreshold) padUsedLast = true;
+}
+
+int Input::TakePressedKey() {
+  const int key = pressedKey;
+  pressedKey = -1;
+  return key;
+}
+
+int Input::TakePressedPadButton() {
+  const int button = pressedPadButton;
+  pressedPadButton = 0;
+  return button;
+}
+
+int Input::PadFamily() const {
+  if (controller == nullptr) return PAD_FAMILY_NONE;
+  switch (SDL_GameControllerGetType(controller)) {
+    case SDL_CONTROLLER_TYPE_XBOX360:
+    case SDL_CONTROLLER_TYPE_XBOXONE: return PAD_FAMILY_LETTERS;
+    case SDL_CONTROLLER_TYPE_PS3:
+    case SDL_CONTROLLER_TYPE_PS4:
+    case SDL_CONTROLLER_TYPE_PS5: return PAD_FAMILY_SHAPES;
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO:
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_LEFT:
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_RIGHT:
+    case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_PAIR: return PAD_FAMILY_SWAPPED_LETTERS;
+    default: return PAD_FAMILY_GENERIC;
+  }
+}
+
+void Input::Rumble(int strength, int ms) {
+  if (controller == nullptr || strength <= 0 || ms <= 0) return;
+  const Uint16 level = static_cast<Uint16>(std::min(strength, 0xFFFF));
+  SDL_GameControllerRumble(controller, level, level, static_cast<Uint32>(ms));
 }
 
 Input::Action Input::HandleEvent(const SDL_Event& event) {
@@ -122,6 +172,12 @@ Input::Action Input::HandleEvent(const SDL_Event& event) {
       return HandleKey(event.key, true);
     case SDL_KEYUP:
       return HandleKey(event.key, false);
+    case SDL_CONTROLLERBUTTONDOWN:
+      HandleButton(event.cbutton);
+      return Action::None;
+    case SDL_CONTROLLERAXISMOTION:
+      HandleAxis(event.caxis);
+      return Action::None;
     case SDL_CONTROLLERDEVICEADDED:
       if (controller == nullptr) OpenFirstController();
       return Action::None;

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/Bindings.h"
+
 namespace platform {
 
 class Input {
@@ -23,6 +25,15 @@ class Input {
   bool TakeUnplugged();
   void NoteUnplugged();
 
+  Bindings& Controls() { return bindings; }
+  // The key (scancode) or pad button (PAD_BUTTON_* bit) that went down last
+  // since the last call; -1 and 0 when none did.
+  int TakePressedKey();
+  int TakePressedPadButton();
+  bool PadUsedLast() const { return padUsedLast; }
+  int PadFamily() const;  // PAD_FAMILY_*
+  void Rumble(int strength, int ms);
+
   // SDL mode: one event; F11 and Alt+Enter ask for a full-screen toggle.
   Action HandleEvent(const SDL_Event& event);
   // Called before each round of events: a key tapped and released between two
@@ -35,12 +46,20 @@ class Input {
   Action HandleKey(const SDL_KeyboardEvent& key, bool down);
   int ControllerBits() const;
   int ControllerButtons() const;
+  void HandleButton(const SDL_ControllerButtonEvent& button);
+  void HandleAxis(const SDL_ControllerAxisEvent& axis);
+  void RefreshKeyCode(int code);
 
   unsigned char keys[256] = {};
   unsigned char tapped[256] = {};
   int padBits = 0;
   int padButtons = 0;
   bool unplugged = false;
+  Bindings bindings;
+  bool scanDown[SDL_NUM_SCANCODES] = {};
+  int pressedKey = -1;
+  int pressedPadButton = 0;
+  bool padUsedLast = false;
   bool swallowReturn = false;  // the Return of an Alt+Enter stays away from the game
   SDL_GameController* controller = nullptr;
   SDL_JoystickID controllerId = -1;
