@@ -4,6 +4,13 @@
 
 #include "replay/ReplayFile.h"
 
+namespace {
+
+// The game keeps no attempt longer than an hour; a longer "best" is not checked.
+constexpr int kLongestRun = 60 * 60 * 60;
+
+}  // namespace
+
 BestRuns::BestRuns(std::string replayFolder, const std::string& dataDir)
     : BestRuns(
           std::move(replayFolder),
@@ -33,7 +40,7 @@ void BestRuns::Look(int stage) {
   Replay replay;
   std::string error;
   if (!LoadReplay(PathOf(stage), replay, error) || replay.outcome != Replay::Outcome::Cleared ||
-      replay.start != Replay::Start::Stage || replay.stage != stage) {
+      replay.start != Replay::Start::Stage || replay.stage != stage || replay.outcomeFrame > kLongestRun) {
     entry.state = State::Fails;
     return;
   }

@@ -73,11 +73,12 @@ TEST_F(BestRunsTest, ARunTheGameJustKeptNeedsNoCheckAndOthersAreNoTimes) {
   Keep(3, 500);
   std::filesystem::rename("replays/stage3-best.replay", "replays/stage5-best.replay");
   std::ofstream("replays/stage6-best.replay") << "not a replay\n";
+  Keep(8, 60 * 60 * 60 + 1);  // longer than any attempt the game keeps
   runs.Refresh();
   runs.Poll();
   EXPECT_TRUE(started.empty());
   EXPECT_EQ(runs.ClearFrame(2), 700);
-  for (int stage : {1, 5, 6, 0, 51}) EXPECT_EQ(runs.ClearFrame(stage), 0) << stage;
+  for (int stage : {1, 5, 6, 8, 0, 51}) EXPECT_EQ(runs.ClearFrame(stage), 0) << stage;
 }
 
 }  // namespace
