@@ -18,6 +18,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from shapes import SHAPES  # noqa: E402
+import lessons  # noqa: E402
 
 WARP_MARKS = {"A": 1, "B": 2}
 
@@ -1836,6 +1837,8 @@ def plan_pools():
 
 
 def build_stage(no, fresh, pool):
+    if no in lessons.LESSONS:
+        return lessons.build(no, Stage, cell_x, cell_y, BOX_1602)
     count = max(enemy_count(no), len(fresh) + 2)
     if no in (1, 10):
         return box_stage(no, pool, count, 3 if no == 1 else 5)
@@ -1940,6 +1943,8 @@ def main():
                 with open(os.path.join(replays, "stage47-start%d.replay" % k), "w") as f:
                     f.write(text)
             report.append((no, len(s.enemies), len(inputs)))
+        elif no in lessons.LESSONS:
+            report.append((no, len(s.enemies), 0))  # its replay comes from lumivane-solve (remake.sh)
         elif no != 0:
             path = s.route()
             if path is None:
@@ -2036,12 +2041,14 @@ def write_design(stages):
              "tools/stages/shapes.py, or the stage's own function for the special stages): walls, start, goal "
              "and warps first, then a ball on each designed spot where everything it can ever sweep stays "
              "inside the field and leaves a safe way from the start to the goal; the replays in replays/ walk "
-             "that way. Each stage teaches its new patterns alone before later stages combine them. Margins "
-             "between the way and the balls shrink from 14 pixels on stage 1 to 2 on the last stages.", "",
+             "that way. Stages 1-10 are lessons laid out by hand instead (tools/stages/lessons.py), one idea "
+             "each with the balls where the lesson wants them; lumivane-solve finds their replays. Each stage "
+             "teaches its new patterns alone before later stages combine them. Margins between the way and the "
+             "balls shrink from 9 pixels on stage 11 to 2 on the last stages.", "",
              "Time limits (stages.csv) are computed by tools/stages/time_limits.py from the replays' clear "
              "frames.", "", "## Stages", ""]
     for no, s in sorted(stages.items()):
-        idea = SHAPES[no]["idea"] if no in SHAPES else IDEAS[no]
+        idea = s.idea if no in lessons.LESSONS else SHAPES[no]["idea"] if no in SHAPES else IDEAS[no]
         if no not in SHAPES and s.crossings:
             idea += " Blocks shuttle across the way itself: slip past between their trips."
         if no in BESIDE_WAY and no >= 41:
