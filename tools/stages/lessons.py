@@ -35,19 +35,24 @@ def crack(first, last, corners, start, goal):
     return ["".join(line) for line in rows]
 
 
-def box_map():
-    """Stage 10's map: the walled box that holds the 1602 balls' rebounds in the lower right (its walls
-    kind 6), and a wall under the top lane that leaves the way up the left side."""
+def box_map(wall=None, start=(16, 1), goal=(1, 26)):
+    """A map with the walled box that holds the 1602 balls' rebounds in the lower right (its walls
+    kind 6), and one more wall: stage 10's under the top lane, which leaves the way up the left
+    side, or the (column, first row, last row) of an upright one. Start and goal as (row, column)."""
     rows = [["." for _ in range(28)] for _ in range(18)]
-    for c in range(5, 28):
-        rows[5][c] = "#"
+    if wall is None:
+        for c in range(5, 28):
+            rows[5][c] = "#"
+    else:
+        for r in range(wall[1], wall[2] + 1):
+            rows[r][wall[0]] = "#"
     for r in range(8, 18):
         for c in (16, 27):
             rows[r][c] = "6"
     for c in range(16, 28):
         rows[8][c] = "6"
-    rows[16][1] = "S"
-    rows[1][26] = "G"
+    rows[start[0]][start[1]] = "S"
+    rows[goal[0]][goal[1]] = "G"
     return ["".join(line) for line in rows]
 
 
@@ -61,28 +66,14 @@ def lesson(no, idea, kind, rows, balls):
 
 LESSONS = dict([
     lesson(1, "Round the wall: a wall stands across the field between the start and the goal; go round "
-              "it over the top or under the bottom, past the circlers (100, 101, 105) turning beside both "
-              "ends and the straight movers (1, 2) crossing the far side.", 1, [
-        "............................",
-        "............................",
-        ".............#..............",
-        ".............#..............",
-        ".............#..............",
-        ".............#..............",
-        ".............#..............",
-        ".............#..............",
-        ".S...........#.............G",
-        ".............#..............",
-        ".............#..............",
-        ".............#..............",
-        ".............#..............",
-        ".............#..............",
-        ".............#..............",
-        ".............#..............",
-        "............................",
-        "............................",
-    ], [(100, 10, 4, 0.9, 0), (101, 18, 4, -0.9, 2), (105, 10, 15, 1.2, 4), (105, 18, 15, -1.2, 6),
-        (1, 22, 2, 0.7, 1), (2, 16, 12, 0.8, 3)]),
+              "it over the top or under the bottom and up beside the walled box, where random-heading balls "
+              "(1602) and rebounding movers (10) bounce, past the circlers (100, 101, 105) turning beside "
+              "both ends and the straight movers (1, 2) crossing the ways.", 1,
+           box_map(wall=(13, 2, 15), start=(8, 1), goal=(4, 26)),
+           [(100, 10, 4, 0.9, 0), (101, 18, 4, -0.9, 2), (105, 10, 15, 1.2, 4), (105, 22, 6, -1.2, 6),
+            (1, 24, 2, 0.7, 1), (2, 8, 17, 0.8, 3)]
+           + [(1602, c, r, v, 0) for c, r, v in ((20, 12, 1.2), (24, 14, 1.5), (22, 16, 1.0))]
+           + [(10, c, r, 1.5, 3) for c, r in ((20, 11), (24, 13))]),
     lesson(2, "Wait for the slow ball: a thick wall with one door splits the field, and a slow ball (1) "
               "rides up and down a shaft inside the wall, through the door; wait beside the door until it "
               "has passed. Balls turn (108, 110) and run (3, 4) in both rooms.", 1, [
