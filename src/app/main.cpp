@@ -13,7 +13,7 @@
 #include "replay/ClearCheck.h"
 #include "replay/GhostPath.h"
 #include "app/CommandLine.h"
-#include "replay/ReplayWatch.h"
+#include "app/ReplayWatch.h"
 #include "app/Startup.h"
 #include "platform/files/DataSearch.h"
 #include "platform/files/FilePath.h"

@@ -2,7 +2,7 @@
 
 #include "ReplayRunner.h"
 #include "app/Appli.h"
-#include "replay/FreshRun.h"
+#include "app/FreshRun.h"
 #include "game/Game.h"
 #include "app/Scene.h"
 

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "app/Appli.h"
-#include "replay/FreshRun.h"
+#include "app/FreshRun.h"
 #include "replay/ReplayDriver.h"
 #include "replay/StateDigest.h"
 #include "game/Game.h"

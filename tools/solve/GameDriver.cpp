@@ -4,7 +4,7 @@
 #include "replay/ReplayFile.h"
 #include "replay/RunFolder.h"
 #include "app/Appli.h"
-#include "replay/FreshRun.h"
+#include "app/FreshRun.h"
 #include "game/Game.h"
 #include "menus/StateFile.h"
 #include "objects/Player.h"

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "replay/FreshRun.h"
+#include "app/FreshRun.h"
 #include "enemies/Enemy.h"
 #include "objects/UfoRules.h"
 #include "platform/Platform.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <system_error>
 
-#include "replay/FreshRun.h"
+#include "app/FreshRun.h"
 #include "app/Key.h"
 #include "game/Game.h"
 #include "objects/Player.h"

@@ -1,4 +1,4 @@
-#include "replay/FreshRun.h"
+#include "app/FreshRun.h"
 
 #include "app/Fps.h"
 #include "platform/deterministic/Deterministic.h"

@@ -1,10 +1,10 @@
-#include "replay/ReplayWatch.h"
+#include "app/ReplayWatch.h"
 
 #include <cstdio>
 
 #include "app/Appli.h"
+#include "app/FreshRun.h"
 #include "platform/Platform.h"
-#include "replay/FreshRun.h"
 #include "replay/ReplayDriver.h"
 #include "replay/ReplayFile.h"
 #include "replay/RunFolder.h"
