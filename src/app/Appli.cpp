@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "replay/AttemptRecorder.h"
 #include "replay/BestRunWatch.h"
 #include "replay/BestRuns.h"
 #include "replay/GhostPath.h"
+#include "replay/ReplayDriver.h"
 #include "platform/files/FilePath.h"
 #include "app/Fps.h"
 #include "app/Key.h"
@@ -57,7 +57,6 @@ int Appli::Initialize() {
   // A write cut off by a kill or power cut may have left its temporary behind.
   SaveFile::RemoveStaleTemporaries();
   StateFile::RemoveStaleTemporaries();
-  if (recorder != nullptr) recorder->RemoveStaleTemporaries();
   key = new Key();
   key->Initialize();
   fps = new Fps();
@@ -136,17 +135,13 @@ int Appli::Step() {
   ScreenFlip();
   if (watched && watch != nullptr) {
     if (!watch->FrameDone(game)) FinishWatch();
-  } else if (recorder != nullptr && watch == nullptr) {
-    recorder->EndFrame(*this);
-    TakeNewBest();
+  } else if (hook != nullptr && watch == nullptr) {
+    hook->FrameEnded(State());
   }
   return kRunning;
 }
 
-void Appli::TakeNewBest() {
-  int keptStage = 0;
-  const int frames = recorder->TakeNewBest(keptStage);
-  if (frames == 0) return;
+void Appli::NoteNewBest(int keptStage, int frames) {
   if (bestRuns != nullptr) bestRuns->NoteKept(keptStage, frames);
   if (game != nullptr && game->GetStageNumber() == keptStage) game->ShowNewBest(frames);
 }
@@ -388,9 +383,24 @@ void Appli::StartAtStage(int stageNumber, int slot, const int* startSettings) {
 
 void Appli::StartOnward(int pauseCursor, float clock) { onward = {true, pauseCursor, clock}; }
 
+bool Appli::StartReplay(ReplayDriver& driver) {
+  SetLoopHook(&driver);
+  driver.FeedFirstClock();
+  if (Initialize() == -1) return false;
+  const Replay& replay = driver.Played();
+  if (replay.start == Replay::Start::Stage) {
+    StartAtStage(replay.stage, replay.slot, SettingsOf(replay).data());
+    if (replay.onward) StartOnward(replay.onwardPauseCursor, replay.onwardClock);
+  }
+  driver.Feed(1);
+  return true;
+}
+
+LoopState Appli::State() const { return {scene, kind, menu, game, key}; }
+
 void Appli::BuildGame() {
-  const bool recording = recorder != nullptr && watch == nullptr;  // a watched run is not the player's
-  if (recording) recorder->Begin(stage, MenuResult::SlotOf(lastMenuResult), settings);
+  const bool hooked = hook != nullptr && watch == nullptr;  // a watched run is not the player's
+  if (hooked) hook->GameBuilding(stage, MenuResult::SlotOf(lastMenuResult), settings, false);
   game = new Game(stage);
   game->SetKey(key);
   game->LoadResources();
@@ -406,9 +416,9 @@ void Appli::BuildGame() {
   for (int j = 0; j < kSettings; ++j) game->SetSetting(settings[j], j);
   scene = Scene::RunGame;
   if (watch == nullptr) GiveGhost();
-  if (recording || (ghosts && watch == nullptr)) {
-    game->SetOnwardHook([this, recording] {
-      if (recording) recorder->Begin(game->GetStage(), MenuResult::SlotOf(lastMenuResult), settings, true);
+  if (hooked || (ghosts && watch == nullptr)) {
+    game->SetOnwardHook([this, hooked] {
+      if (hooked) hook->GameBuilding(game->GetStage(), MenuResult::SlotOf(lastMenuResult), settings, true);
       GiveGhost();
     });
   }

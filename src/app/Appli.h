@@ -7,6 +7,7 @@
 #include "game/Options.h"
 #include "game/TextLine.h"
 #include "menus/StateFile.h"
+#include "replay/LoopHook.h"
 #include "stage/Geometry.h"
 
 class Menu;
@@ -14,10 +15,10 @@ class Game;
 class Ending;
 class Key;
 class Fps;
-class AttemptRecorder;
 class BestRuns;
 class BestRunWatch;
 class OptionsScreen;
+class ReplayDriver;
 
 class Appli {
  public:
@@ -42,14 +43,19 @@ class Appli {
   // tools can drive the program frame by frame; Run is a loop over it.
   int Step();
 
-  // Records each attempt at a stage from the next game built on (nullptr: none).
-  // The recorder is the caller's and must outlive the Appli.
-  void SetAttemptRecorder(AttemptRecorder* attemptRecorder) { recorder = attemptRecorder; }
+  // Tells `loopHook` of every game built and every frame ended from now on
+  // (nullptr: no one). The hook is the caller's and must outlive the Appli.
+  void SetLoopHook(LoopHook* loopHook) { hook = loopHook; }
+  // The program as the hook sees it at the end of a frame.
+  LoopState State() const;
 
   // The kept best runs whose times the stage select shows (nullptr: none).
   void SetBestRuns(BestRuns* runs) { bestRuns = runs; }
   // Each stage with a kept best run shows its faint ghost UFO while it is played.
   void SetGhosts(bool on) { ghosts = on; }
+  // A run of `frames` frames was just kept as the best of `keptStage`: the
+  // stage select and, while that stage is played, the game show it.
+  void NoteNewBest(int keptStage, int frames);
 
   // ---- for tools and tests
   // Skips the menus: the next frame builds a Game for `stageNumber` in save
@@ -58,6 +64,9 @@ class Appli {
   // After StartAtStage: the stage is built as when Enter leads on to it after a
   // clear, drawn in its first frame and keeping `pauseCursor` and `clock`.
   void StartOnward(int pauseCursor, float clock);
+  // Starts the program as `driver`'s replay starts, the driver becoming the
+  // loop's hook that feeds each frame its input. False when it did not start.
+  bool StartReplay(ReplayDriver& driver);
   int GetScene() const { return scene; }
   int GetKind() const { return kind; }
   int GetPaused() const { return paused; }
@@ -113,7 +122,7 @@ class Appli {
   Ending* ending;
   Key* key;
   Fps* fps;
-  AttemptRecorder* recorder = nullptr;
+  LoopHook* hook = nullptr;
   BestRuns* bestRuns = nullptr;
   // ---- watching a best run from the stage select
   bool WatchKeyPressed();
@@ -132,7 +141,6 @@ class Appli {
   } beforeWatch;
   bool selectAfterWatch = false;
   void ShowBestTimes();
-  void TakeNewBest();
   struct Onward {
     bool pending = false;
     int pauseCursor = 0;

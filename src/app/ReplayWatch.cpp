@@ -19,7 +19,7 @@ constexpr int kOutOfStepShownMs = 5000;
 bool OutOfStep(const Replay& replay, Appli& appli, int frame) {
   if (frame % kDigestInterval != 0) return false;
   const ReplayCheck* check = FindCheck(replay, frame);
-  return check != nullptr && check->sum != DigestState(appli);
+  return check != nullptr && check->sum != DigestState(appli.State());
 }
 
 // One more frame, with nothing held, shows the message over the game; it stays
@@ -53,9 +53,9 @@ int WatchReplay(const std::string& path, const std::string& dataDir, PlatformMod
   StartFreshRun(replay.seed, mode);
   Appli appli;
   ReplayDriver driver(replay);
-  if (!driver.Start(appli)) return 1;
+  if (!appli.StartReplay(driver)) return 1;
   for (int frame = 1; frame <= driver.LastFrame(); ++frame) {
-    const int step = driver.Step(appli, frame);
+    const int step = appli.Step();
     if (afterFrame) afterFrame(frame);
     if (step != Appli::kRunning) break;
     if (OutOfStep(replay, appli, frame)) {

@@ -10,7 +10,7 @@
 #include "app/Appli.h"
 #include "replay/AttemptRecorder.h"
 #include "replay/BestRuns.h"
-#include "replay/ClearCheck.h"
+#include "app/ClearCheck.h"
 #include "replay/GhostPath.h"
 #include "app/CommandLine.h"
 #include "app/ReplayWatch.h"
@@ -24,20 +24,39 @@ namespace {
 constexpr int kCannotStart = 1;
 constexpr int kBadCommandLine = 2;
 
+// The player's own play: every attempt is recorded, and a run kept as a
+// stage's best shows at once.
+class KeptRunsHook final : public LoopHook {
+ public:
+  explicit KeptRunsHook(Appli& appli) : appli(appli) {}
+  void GameBuilding(int stage, int slot, const int* settings, bool onward) override {
+    recorder.GameBuilding(stage, slot, settings, onward);
+  }
+  void FrameEnded(const LoopState& state) override {
+    recorder.FrameEnded(state);
+    int keptStage = 0;
+    if (const int frames = recorder.TakeNewBest(keptStage); frames != 0) appli.NoteNewBest(keptStage, frames);
+  }
+
+ private:
+  AttemptRecorder recorder{"replays"};
+  Appli& appli;
+};
+
 // The main loop, or only its first `frames` frames when that is not 0; then
 // the game closes. The host may return before the loop has ended (a browser
 // page runs it from its animation frames), so the loop owns the game.
-void RunFor(Appli* appli, AttemptRecorder* recorder, BestRuns* bestRuns, long frames) {
+void RunFor(Appli* appli, KeptRunsHook* hook, BestRuns* bestRuns, long frames) {
   long left = frames;
   platform::host::RunFrames(
       [appli, frames, left]() mutable {
         if (frames != 0 && left-- == 0) return false;
         return appli->Step() == Appli::kRunning;
       },
-      [appli, recorder, bestRuns] {
+      [appli, hook, bestRuns] {
         delete appli;  // also after a bad scene, so the window and sound device close
         delete bestRuns;
-        delete recorder;
+        delete hook;
       });
 }
 
@@ -86,18 +105,18 @@ int main(int argc, char** argv) {
   if (!line.replayFile.empty()) return Watch(line);
   if (!line.checkClear.empty()) return CheckKeptClear(line);
   if (!PrepareForPlayer(line)) return kCannotStart;
-  auto* recorder = new AttemptRecorder("replays");
   auto* bestRuns = new BestRuns("replays", platform::DataFolderInUse());
   auto* appli = new Appli();
-  appli->SetAttemptRecorder(recorder);
+  auto* hook = new KeptRunsHook(*appli);
+  appli->SetLoopHook(hook);
   appli->SetBestRuns(bestRuns);
   appli->SetGhosts(line.ghost);
   if (appli->Initialize() == -1) {
     delete appli;
     delete bestRuns;
-    delete recorder;
+    delete hook;
     return 0;
   }
-  RunFor(appli, recorder, bestRuns, line.frames);
+  RunFor(appli, hook, bestRuns, line.frames);
   return 0;
 }

@@ -3,9 +3,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "app/Appli.h"
 #include "app/Key.h"
-#include "replay/StateDigest.h"
+#include "app/Scene.h"
 #include "game/Game.h"
 #include "game/SaveFile.h"
 #include "platform/files/OutsideFile.h"
@@ -13,11 +12,11 @@
 #include "platform/RunScript.h"
 #include "platform/files/FilePath.h"
 #include "replay/StageFingerprint.h"
+#include "replay/StateDigest.h"
+#include "stage/Geometry.h"
 
 namespace {
 
-constexpr int kSettings = 5;
-constexpr int kStages = 50;
 constexpr int kMaxFrames = 60 * 60 * 60;  // an hour: longer attempts are not kept
 
 // The eight replay inputs as the game saw them this frame, keyboard and pad alike.
@@ -35,12 +34,10 @@ std::uint8_t InputOf(Key& key) {
   return input;
 }
 
+// The slot's cleared stages; none when its file cannot be read.
 std::vector<int> ClearedStagesOf(int slot) {
-  unsigned char bytes[SaveFile::kBytes] = {};
-  const char* path = SaveFile::PathFor(slot);
-  const int size = path == nullptr ? -1 : ReadSmallFile(path, bytes, sizeof bytes);
   int flags[SaveFile::kEntries] = {};
-  if (size > 0) SaveFile::Decode(bytes, size, flags);
+  SaveFile::ReadClears(slot, flags);
   std::vector<int> cleared;
   for (int i = 0; i < SaveFile::kEntries; ++i) {
     if (flags[i] == 1) cleared.push_back(i + 1);
@@ -50,13 +47,15 @@ std::vector<int> ClearedStagesOf(int slot) {
 
 }  // namespace
 
-AttemptRecorder::AttemptRecorder(std::string replayFolder) : folder(std::move(replayFolder)) {}
+AttemptRecorder::AttemptRecorder(std::string replayFolder) : folder(std::move(replayFolder)) {
+  RemoveStaleTemporaries();
+}
 
 std::string AttemptRecorder::BestPath(int stage) const {
   return folder + "/stage" + std::to_string(stage) + "-best.replay";
 }
 
-void AttemptRecorder::Begin(int stage, int slot, const int* settings, bool onward) {
+void AttemptRecorder::GameBuilding(int stage, int slot, const int* settings, bool onward) {
   replay = Replay{};
   replay.onward = onward;
   ghost = GhostPath{};
@@ -65,11 +64,11 @@ void AttemptRecorder::Begin(int stage, int slot, const int* settings, bool onwar
   replay.stage = stage;
   replay.slot = slot;
   replay.seed = runscript::FreshSeed();
-  replay.settings.assign(settings, settings + kSettings);
+  replay.settings.assign(settings, settings + Setting::kCount);
   replay.clearedStages = ClearedStagesOf(slot);
   replay.outcome = Replay::Outcome::Cleared;
   frame = 0;
-  recording = stage >= 1 && stage <= kStages && slot >= 0 && slot < SaveFile::kSlotCount;
+  recording = stage >= 1 && stage <= geo::kStageCount && slot >= 0 && slot < SaveFile::kSlotCount;
   runscript::LogClock(recording);
 }
 
@@ -79,9 +78,9 @@ void AttemptRecorder::Stop() {
   replay = Replay{};
 }
 
-void AttemptRecorder::EndFrame(const Appli& appli) {
+void AttemptRecorder::FrameEnded(const LoopState& state) {
   if (!recording) return;
-  const Game* game = appli.GetGame();
+  const Game* game = state.game;
   if (game == nullptr || game->GetStageNumber() != replay.stage || frame >= kMaxFrames) {
     Stop();
     return;
@@ -93,10 +92,10 @@ void AttemptRecorder::EndFrame(const Appli& appli) {
     replay.onwardClock = game->GetRemaining();
   }
   ghost.Note(*game);
-  replay.inputs.push_back(InputOf(*appli.GetKeyInput()));
+  replay.inputs.push_back(InputOf(*state.key));
   replay.clocks.push_back({frame, runscript::TakeClockLog()});
   if (replay.clocks.back().readings.empty()) replay.clocks.pop_back();
-  if (frame % kDigestInterval == 0) replay.checks.push_back({frame, DigestState(appli)});
+  if (frame % kDigestInterval == 0) replay.checks.push_back({frame, DigestState(state)});
   if (game->GetResult() == 1) {
     replay.outcomeFrame = frame;
     WriteIfBest();
@@ -105,7 +104,7 @@ void AttemptRecorder::EndFrame(const Appli& appli) {
 }
 
 void AttemptRecorder::RemoveStaleTemporaries() const {
-  for (int stage = 1; stage <= kStages; ++stage) ::RemoveStaleTemporaries(BestPath(stage).c_str());
+  for (int stage = 1; stage <= geo::kStageCount; ++stage) ::RemoveStaleTemporaries(BestPath(stage).c_str());
 }
 
 // Whether this attempt may replace the best kept at `path`: only when there is

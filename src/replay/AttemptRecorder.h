@@ -10,30 +10,30 @@
 #include <string>
 
 #include "replay/GhostPath.h"
+#include "replay/LoopHook.h"
 #include "replay/ReplayFile.h"
 
-class Appli;
-
-class AttemptRecorder {
+class AttemptRecorder : public LoopHook {
  public:
+  // Removes first the temporaries that an interrupted write of a best run left
+  // behind in `folder`, as the start removes those of the save files.
   explicit AttemptRecorder(std::string folder);
 
   // A game is being built for `stage` in save slot `slot` with `settings` (5),
   // or (`onward`) the game goes on to `stage` after a clear and is about to
   // build it: seeds the random numbers afresh and starts an attempt.
-  void Begin(int stage, int slot, const int* settings, bool onward = false);
+  void GameBuilding(int stage, int slot, const int* settings, bool onward) override;
   // After each frame: keeps its input and clock readings, and ends the attempt
   // at its first clear (writing it when it is the best) or when the stage is left.
-  void EndFrame(const Appli& appli);
+  void FrameEnded(const LoopState& state) override;
 
   std::string BestPath(int stage) const;
   // The stage and clear frame of the run the last frame kept as the best, once;
   // 0 when it kept none.
   int TakeNewBest(int& stage);
-  // Removes temporaries that an interrupted write of a best run left behind.
-  void RemoveStaleTemporaries() const;
 
  private:
+  void RemoveStaleTemporaries() const;
   void Stop();
   void WriteIfBest();
   enum class OldBest { Slower, AsFast, Unknown };  // Slower also when there is none

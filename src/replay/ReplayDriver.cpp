@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/Appli.h"
 #include "platform/deterministic/Deterministic.h"
 #include "platform/Platform.h"
 #include "platform/RunScript.h"
@@ -29,28 +28,16 @@ void HoldKeys(std::uint8_t input) {
 ReplayDriver::ReplayDriver(const Replay& played) : replay(played) {}
 
 void ReplayDriver::FeedFirstClock() {
+  fed = 0;
+  nextClock = 0;
   if (replay.clocks.empty()) return;
   // Readings before the first frame, if any were recorded, else the first one.
   const ReplayClock& first = replay.clocks.front();
   runscript::FeedClock(first.frame == 0 ? first.readings : std::vector<int>{first.readings.front()});
 }
 
-bool ReplayDriver::Start(Appli& appli) {
-  FeedFirstClock();
-  if (appli.Initialize() == -1) return false;
-  if (replay.start == Replay::Start::Stage) {
-    appli.StartAtStage(replay.stage, replay.slot, SettingsOf(replay).data());
-    if (replay.onward) appli.StartOnward(replay.onwardPauseCursor, replay.onwardClock);
-  }
-  return true;
-}
-
-int ReplayDriver::Step(Appli& appli, int frame) {
-  Feed(frame);
-  return appli.Step();
-}
-
 void ReplayDriver::Feed(int frame) {
+  fed = frame;
   const std::size_t index = static_cast<std::size_t>(frame - 1);
   HoldKeys(index < replay.inputs.size() ? replay.inputs[index] : 0);
   while (nextClock < replay.clocks.size() && replay.clocks[nextClock].frame < frame) ++nextClock;

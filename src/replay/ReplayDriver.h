@@ -1,36 +1,36 @@
 #pragma once
 // Plays a replay into the program frame by frame: holds each frame's input and,
 // when the replay carries them, feeds the clock readings recorded for the
-// frame. The headless runner and the window's replay mode both drive it.
+// frame. As the loop's hook it readies each next frame as the one before ends;
+// the headless runner and the window's replay mode both play through it.
 
 #include <cstddef>
 
+#include "replay/LoopHook.h"
 #include "replay/ReplayFile.h"
-
-class Appli;
 
 // Holds down the program's keys for one frame's input (ReplayKey bits).
 void HoldKeys(std::uint8_t input);
 
-class ReplayDriver {
+class ReplayDriver : public LoopHook {
  public:
   explicit ReplayDriver(const Replay& replay);
 
-  // Starts the program: Initialize, then the replay's stage when it starts at
-  // one. False when the program did not start.
-  bool Start(Appli& appli);
-  // Frame `frame` (1, 2, ...): its input and clock readings, then one
-  // Appli::Step, whose result it returns.
-  int Step(Appli& appli, int frame);
-  // The two halves of a start and a step without the program's own part: the
-  // clock readings before the first frame, and frame `frame`'s input and clock.
+  const Replay& Played() const { return replay; }
+  // Before the program starts: the clock readings recorded before the first frame.
   void FeedFirstClock();
+  // Frame `frame`'s input and clock readings (1, 2, ..., in order).
   void Feed(int frame);
   // The last frame the replay plays: its last input or its outcome frame,
   // whichever comes later.
   int LastFrame() const;
 
+  void GameBuilding(int, int, const int*, bool) override {}
+  // Readies the next frame.
+  void FrameEnded(const LoopState&) override { Feed(fed + 1); }
+
  private:
   const Replay& replay;
+  int fed = 0;  // the frame fed last
   std::size_t nextClock = 0;
 };

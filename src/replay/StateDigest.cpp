@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "app/Appli.h"
 #include "enemies/Enemy.h"
 #include "game/Game.h"
 #include "menus/Menu.h"
@@ -70,19 +69,19 @@ void DigestGame(Fnv& fnv, const Game& game) {
 
 }  // namespace
 
-std::uint32_t DigestState(const Appli& appli) {
+std::uint32_t DigestState(const LoopState& state) {
   Fnv fnv;
-  fnv.Add(appli.GetScene());
-  fnv.Add(appli.GetKind());
-  if (const Menu* menu = appli.GetMenu()) fnv.Add(menu->GetCursor());
-  if (const Game* game = appli.GetGame()) DigestGame(fnv, *game);
+  fnv.Add(state.scene);
+  fnv.Add(state.kind);
+  if (const Menu* menu = state.menu) fnv.Add(menu->GetCursor());
+  if (const Game* game = state.game) DigestGame(fnv, *game);
   return fnv.sum;
 }
 
-void WriteTraceFrame(std::ostream& out, int frame, const Appli& appli) {
-  out << frame << " scene " << appli.GetScene() << " kind " << appli.GetKind();
-  if (const Menu* menu = appli.GetMenu()) out << " cursor " << menu->GetCursor();
-  const Game* game = appli.GetGame();
+void WriteTraceFrame(std::ostream& out, int frame, const LoopState& state) {
+  out << frame << " scene " << state.scene << " kind " << state.kind;
+  if (const Menu* menu = state.menu) out << " cursor " << menu->GetCursor();
+  const Game* game = state.game;
   if (game == nullptr) {
     out << '\n';
     return;

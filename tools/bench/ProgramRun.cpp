@@ -45,6 +45,8 @@ bool ProgramRun::Step() {
   return appli->Step() == Appli::kRunning;
 }
 
+LoopState ProgramRun::State() const { return appli->State(); }
+
 std::string SceneLabel(const Appli& appli) {
   if (appli.GetEnding() != nullptr) return "staff roll";
   if (appli.GetGame() != nullptr) return "stage " + std::to_string(appli.GetGame()->GetStageNumber());

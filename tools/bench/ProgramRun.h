@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "replay/LoopHook.h"
 #include "replay/ReplayFile.h"
 #include "platform/PlatformMode.h"
 #include "replay/RunFolder.h"
@@ -29,6 +30,7 @@ class ProgramRun {
   bool Step();
   int Frame() const { return frame; }
   const Appli& App() const { return *appli; }
+  LoopState State() const;
 
  private:
   const RunPlan& plan;

@@ -152,7 +152,7 @@ bool RecordRun(const Options& options, const RunPlan& plan, int run, std::vector
       if (scene.run == run && scene.label == label) Offer(scene, options.frames, program.Frame(), det::Calls());
     }
     det::ClearCalls();
-    if (program.Frame() % kDigestInterval == 0) digests.push_back(DigestState(program.App()));
+    if (program.Frame() % kDigestInterval == 0) digests.push_back(DigestState(program.State()));
   }
   return true;
 }
@@ -207,7 +207,7 @@ bool TimeRun(const Options& options, const RunPlan& plan, int run, std::vector<M
     }
     if (frame % kDigestInterval == 0) {
       const std::size_t index = static_cast<std::size_t>(frame / kDigestInterval) - 1;
-      exact = exact && index < digests.size() && digests[index] == DigestState(program.App());
+      exact = exact && index < digests.size() && digests[index] == DigestState(program.State());
     }
   }
   TimeBareFrames(bare, turn);

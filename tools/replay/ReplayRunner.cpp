@@ -184,7 +184,7 @@ ReplayResult RunInFolder(const Replay& replay, const ReplayOptions& options) {
   const auto began = std::chrono::steady_clock::now();
   Appli appli;
   ReplayDriver driver(replay);
-  if (!driver.Start(appli)) {
+  if (!appli.StartReplay(driver)) {
     result.line = StageName(replay) + ": not cleared: the program did not start";
     return result;
   }
@@ -193,14 +193,14 @@ ReplayResult RunInFolder(const Replay& replay, const ReplayOptions& options) {
   int clearedStage = 0;
   for (int frame = 1; !verdict.decided; ++frame) {
     const std::size_t index = static_cast<std::size_t>(frame - 1);
-    const bool ended = driver.Step(appli, frame) != Appli::kRunning;
+    const bool ended = appli.Step() != Appli::kRunning;
     result.frames = frame;
     const Game* game = appli.GetGame();
     if (result.clearedFrame == 0 && game != nullptr && game->GetResult() == 1) {
       result.clearedFrame = frame;
       clearedStage = appli.GetGame()->GetStage();
     }
-    if (trace.is_open()) WriteTraceFrame(trace, frame, appli);
+    if (trace.is_open()) WriteTraceFrame(trace, frame, appli.State());
     if (calls.is_open()) WriteCalls(calls, frame);
     det::ClearCalls();
     for (const auto& [shotFrame, path] : options.shots) {
@@ -209,7 +209,7 @@ ReplayResult RunInFolder(const Replay& replay, const ReplayOptions& options) {
       }
     }
     if (frame % kDigestInterval == 0) {
-      const std::uint32_t digest = DigestState(appli);
+      const std::uint32_t digest = DigestState(appli.State());
       if (options.digests != nullptr) options.digests->push_back(digest);
       const ReplayCheck* check = FindCheck(replay, frame);
       if (check != nullptr && check->sum != digest) {

@@ -10,7 +10,7 @@
 #include "menus/Menu.h"
 #include "replay/BestRunWatch.h"
 #include "replay/BestRuns.h"
-#include "replay/ClearCheck.h"
+#include "app/ClearCheck.h"
 #include "replay/GhostPath.h"
 #include "replay/StateDigest.h"
 #include "replay/StageFingerprint.h"
@@ -128,7 +128,7 @@ int PlayRecordedAttempt(int wait, det::WriteStep fault = det::WriteStep::None) {
   det::FailWriteStep(fault);
   AttemptRecorder recorder("replays");
   Appli appli;
-  appli.SetAttemptRecorder(&recorder);
+  appli.SetLoopHook(&recorder);
   EXPECT_NE(appli.Initialize(), -1);
   const int settings[5] = {1, 1, 0, 0, 0};
   appli.StartAtStage(1, 0, settings);
@@ -199,7 +199,7 @@ std::pair<int, int> PlayOnward(int wait1, int wait2) {
   StartFreshRun(9);
   AttemptRecorder recorder("replays");
   Appli appli;
-  appli.SetAttemptRecorder(&recorder);
+  appli.SetLoopHook(&recorder);
   EXPECT_NE(appli.Initialize(), -1);
   const int settings[5] = {1, 1, 0, 0, 0};
   appli.StartAtStage(1, 0, settings);
@@ -412,7 +412,7 @@ TEST_F(ReplayRun, TheNextStartRemovesATemporaryThatAKilledBestRunWriteLeft) {
   StartFreshRun(1);
   AttemptRecorder recorder("replays");
   Appli appli;
-  appli.SetAttemptRecorder(&recorder);
+  appli.SetLoopHook(&recorder);
   ASSERT_NE(appli.Initialize(), -1);
   EXPECT_FALSE(fs::exists(left));
 }
@@ -457,7 +457,7 @@ std::vector<std::uint32_t> PlayWithGhosts(BestRuns& runs, bool ghosts, int& ghos
     det::SetKey(KEY_INPUT_RIGHT, frame > 420);
     det::AdvanceClock(frame % 7 == 0 ? 3 : 0);
     appli.Step();
-    digests.push_back(DigestState(appli));
+    digests.push_back(DigestState(appli.State()));
     for (const det::Call& call : det::CallsNamed("DrawGraph")) ghostDraws += call.file.find("ゴースト") != std::string::npos;
     det::ClearCalls();
   }
