@@ -1,5 +1,7 @@
 #include "objects/Player.h"
 
+#include <ranges>
+
 #include "app/Key.h"
 #include "enemies/Enemy.h"
 #include "enemies/NearBalls.h"
@@ -15,8 +17,6 @@ using ufo_rules::kFieldLeft;
 using ufo_rules::kFieldTop;
 using ufo_rules::kHomeOffsetX;
 using ufo_rules::kHomeOffsetY;
-constexpr int kWarpFreezeFrames = 30;
-constexpr int kWarpTimerWrap = 10000;
 constexpr int kTrailCycle = 30;
 
 }  // namespace
@@ -70,11 +70,8 @@ int Player::UpdateScroll() {
 // ---- one frame
 
 int Player::Update() {
-  if (warpLock == 1) {
-    warpTimer += 1;
-    if (warpTimer > kWarpTimerWrap) warpTimer = kWarpFreezeFrames + 1;
-  }
-  if (warpTimer == 0 || warpTimer > kWarpFreezeFrames) {
+  ufo_rules::AdvanceWarpTimer(warpLock, warpTimer);
+  if (!ufo_rules::WarpFrozen(warpTimer)) {
     ReadInput();
     ComputeDirection();
     ComputeVelocity();
@@ -89,33 +86,8 @@ int Player::Update() {
   return CheckGoalCells();
 }
 
-bool Player::TouchesCell(int i) const {
-  return ufo_rules::TouchesCell(goalX[i], goalY[i], x, y);
-}
-
-// The lowest touched entry decides: a goal ends the stage, a warp with a
-// partner carries the UFO over and locks warps until it has left every cell.
 int Player::CheckGoalCells() {
-  bool touching = false;
-  for (int i = 0; i < kGoalCount; ++i) {
-    if (!TouchesCell(i)) continue;
-    if (warpLock == 0) {
-      if (goalLink[i] == 0) return 1;
-      for (int j = 0; j < kGoalCount; ++j) {
-        if (j == i || goalLink[j] != goalLink[i]) continue;
-        x = goalX[j] + kHomeOffsetX;
-        y = goalY[j] + kHomeOffsetY;
-        warpLock = 1;
-        return 0;
-      }
-    }
-    touching = true;
-  }
-  if (!touching) {
-    warpLock = 0;
-    warpTimer = 0;
-  }
-  return 0;
+  return ufo_rules::TouchGoalCells(goals, std::views::iota(0, kGoalCount), x, y, warpLock, warpTimer) ? 1 : 0;
 }
 
 int Player::ReadInput() {
@@ -262,13 +234,13 @@ int Player::SetStart(int sx, int sy, int i) {
 
 int Player::SetGoal(int gx, int gy, int i) {
   if (i < 0 || i >= kGoalCount) return 0;
-  goalX[i] = gx;
-  goalY[i] = gy;
+  goals[i].x = gx;
+  goals[i].y = gy;
   return 0;
 }
 
 int Player::SetGoalLink(int link, int i) {
-  if (i >= 0 && i < kGoalCount) goalLink[i] = link;
+  if (i >= 0 && i < kGoalCount) goals[i].link = link;
   return 0;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "objects/Object.h"
+#include "objects/UfoRules.h"
 
 class Block;
 class Enemy;
@@ -77,9 +78,7 @@ class Player : public Object {
   float whiteHoleY[kWhiteHoleCount] = {};
   int startX[kStartCount] = {};
   int startY[kStartCount] = {};
-  int goalX[kGoalCount] = {};
-  int goalY[kGoalCount] = {};
-  int goalLink[kGoalCount] = {};
+  ufo_rules::GoalCell goals[kGoalCount] = {};
   int rows = 20;
   int cols = 30;
   int effectImage = -1;
@@ -90,7 +89,6 @@ class Player : public Object {
   std::vector<std::vector<Block*>> blocks;
 
  private:
-  bool TouchesCell(int i) const;
   int CheckGoalCells();
   bool HitsBlockNear(float probeX, float probeY) const;
   int DropPuff(int i);

@@ -1,10 +1,13 @@
 #pragma once
 // The rules of the UFO's flight as pure functions: steering, the black holes'
-// pull, the field's bounds, touching a cell, meeting a ball or a block. The UFO
+// pull, the field's bounds, touching a cell, meeting a ball or a block, the
+// goal and warp cells and the freeze after a warp. The UFO
 // plays by them and the tools that plan and measure routes use the very same
 // ones, so a route planned off-line holds in the game to the last bit.
 
 #include <cmath>
+#include <cstddef>
+#include <span>
 
 #include "stage/Geometry.h"
 
@@ -88,5 +91,56 @@ inline bool SurelyFarOff(float ux, float uy, float bx, float by, int ballRadius)
   return std::fabs(ux - bx) > span || std::fabs(uy - by) > span;
 }
 bool HitsBlock(float ux, float uy, float bx, float by, int blockSize);
+
+// A goal or warp cell: its corner and its warp link (0: a goal; a warp leads
+// to the other cell of the same link).
+struct GoalCell {
+  int x = 0;
+  int y = 0;
+  int link = 0;
+};
+
+// After a warp the UFO stands still for this many frames.
+constexpr int kWarpFreezeFrames = 30;
+// Counts the frames since a warp while warps are locked, resting once the freeze is over.
+template <typename Count>
+void AdvanceWarpTimer(Count warpLock, Count& warpTimer) {
+  if (warpLock == 1 && warpTimer <= kWarpFreezeFrames) ++warpTimer;
+}
+// Whether a warp carried the UFO over too recently for it to move this frame.
+template <typename Count>
+bool WarpFrozen(Count warpTimer) {
+  return warpTimer != 0 && warpTimer <= kWarpFreezeFrames;
+}
+
+// The goal and warp cells the UFO touches, tried in the order of `entries`
+// (indexes into `cells`): the first one touched decides. A goal ends the stage
+// (true); a warp with a partner carries the UFO to the partner's cell and locks
+// warps until the UFO has left every cell.
+template <typename Entries, typename Count>
+bool TouchGoalCells(std::span<const GoalCell> cells, const Entries& entries, float& x, float& y,
+                    Count& warpLock, Count& warpTimer) {
+  bool touching = false;
+  for (const int i : entries) {
+    const GoalCell& cell = cells[static_cast<std::size_t>(i)];
+    if (!TouchesCell(cell.x, cell.y, x, y)) continue;
+    if (warpLock == 0) {
+      if (cell.link == 0) return true;
+      for (std::size_t j = 0; j < cells.size(); ++j) {
+        if (j == static_cast<std::size_t>(i) || cells[j].link != cell.link) continue;
+        x = static_cast<float>(cells[j].x) + kHomeOffsetX;
+        y = static_cast<float>(cells[j].y) + kHomeOffsetY;
+        warpLock = 1;
+        return false;
+      }
+    }
+    touching = true;
+  }
+  if (!touching) {
+    warpLock = 0;
+    warpTimer = 0;
+  }
+  return false;
+}
 
 }  // namespace ufo_rules

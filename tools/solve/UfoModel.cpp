@@ -75,8 +75,8 @@ void UfoModel::Glide(UfoState& state, int move) const {
 }
 
 UfoModel::Outcome UfoModel::Step(UfoState& state, int move, const WorldFrame& world) const {
-  if (state.warpLock == 1 && state.warpTimer < 31) ++state.warpTimer;
-  if (state.warpTimer == 0 || state.warpTimer > 30) Glide(state, move);
+  ufo_rules::AdvanceWarpTimer(state.warpLock, state.warpTimer);
+  if (!ufo_rules::WarpFrozen(state.warpTimer)) Glide(state, move);
   if (world.HitsBall(state.x, state.y) || world.HitsBlock(state.x, state.y)) return Outcome::Hit;
   return CheckGoals(state);
 }
@@ -86,25 +86,6 @@ bool UfoModel::Touches(const GoalCell& cell, const UfoState& state) {
 }
 
 UfoModel::Outcome UfoModel::CheckGoals(UfoState& state) const {
-  bool touching = false;
-  for (int entry : used) {
-    const std::size_t i = static_cast<std::size_t>(entry);
-    if (!Touches(goals[i], state)) continue;
-    if (state.warpLock == 0) {
-      if (goals[i].link == 0) return Outcome::Goal;
-      for (std::size_t j = 0; j < goals.size(); ++j) {
-        if (j == i || goals[j].link != goals[i].link) continue;
-        state.x = static_cast<float>(goals[j].x) + ufo_rules::kHomeOffsetX;
-        state.y = static_cast<float>(goals[j].y) + ufo_rules::kHomeOffsetY;
-        state.warpLock = 1;
-        return Outcome::Playing;
-      }
-    }
-    touching = true;
-  }
-  if (!touching) {
-    state.warpLock = 0;
-    state.warpTimer = 0;
-  }
-  return Outcome::Playing;
+  const bool goal = ufo_rules::TouchGoalCells(goals, used, state.x, state.y, state.warpLock, state.warpTimer);
+  return goal ? Outcome::Goal : Outcome::Playing;
 }

@@ -15,7 +15,7 @@ struct UfoState {
   float x = 0;
   float y = 0;
   std::uint8_t warpLock = 0;
-  std::uint8_t warpTimer = 0;  // held at 31 once past the 30-frame freeze
+  std::uint8_t warpTimer = 0;  // rests just past the freeze after a warp
 };
 
 // The distinct ways to steer: none, or one of eight directions at plain,
@@ -24,11 +24,7 @@ constexpr int kMoveCount = 25;
 std::uint8_t MoveInput(int move);       // ReplayKey bits of a move
 int MoveOfInput(std::uint8_t input);    // the move an input amounts to
 
-struct GoalCell {
-  int x = 0;
-  int y = 0;
-  int link = 0;
-};
+using ufo_rules::GoalCell;
 
 class UfoModel {
  public:
