@@ -22,6 +22,12 @@ class Key {
   virtual int GetEscapePad();
   virtual int GetEnterPad();
 
+  // Whether an input held for `holdCount` frames acts this frame: on its first
+  // frame, then from its 30th frame on every `step` frames (menus and the pause).
+  static constexpr bool Repeats(int holdCount, int step) {
+    return holdCount == 1 || (holdCount >= 30 && holdCount % step == 0);
+  }
+
  private:
   int padIndex[8];      // joypad bit of right, left, up, down, Z, X, Escape, Enter
   int keyCount[256];    // hold count per key code

@@ -34,9 +34,6 @@ int PadCount(Key* key, Input input) {
   return key->CheckStatePad(index);
 }
 
-// A held menu input acts on its first frame and then every tenth from the 30th.
-bool Repeats(int count) { return count == 1 || (count >= 30 && count % 10 == 0); }
-
 }  // namespace
 
 int Game::Update() {
@@ -261,8 +258,8 @@ int Game::Pause() {
   const int down = PadCount(key, Input::Down);
   const int up = PadCount(key, Input::Up);
   const int enter = PadCount(key, Input::Enter);
-  if (Repeats(down) || Repeats(up)) {
-    pauseCursor += Repeats(down) ? 1 : -1;
+  if (Key::Repeats(down, 10) || Key::Repeats(up, 10)) {
+    pauseCursor += Key::Repeats(down, 10) ? 1 : -1;
     if (EffectsOn() && cursorSound) PlaySoundMem(*cursorSound, DX_PLAYTYPE_BACK, TRUE);
   }
   if (pauseCursor < 0) pauseCursor = 0;

@@ -13,9 +13,6 @@
 
 namespace {
 
-// A held direction acts on its first frame, then from frame 30 on every `step` frames.
-bool Acts(int count, int step) { return count == 1 || (count >= 30 && count % step == 0); }
-
 int Clamp(int value, int low, int high) { return std::max(low, std::min(value, high)); }
 
 // The option a setting shows: 0 (left), or 1 (right) for any other value.
@@ -173,10 +170,10 @@ void Menu::PlayDecideSound(bool always) {
 
 // Down before Up; the sound plays even when the clamp then undoes the move.
 void Menu::MoveCursorVertically(bool soundAlways) {
-  if (Acts(downCount, 10)) {
+  if (Key::Repeats(downCount, 10)) {
     cursor++;
     PlayCursorSound(soundAlways);
-  } else if (Acts(upCount, 10)) {
+  } else if (Key::Repeats(upCount, 10)) {
     cursor--;
     PlayCursorSound(soundAlways);
   }
@@ -309,9 +306,9 @@ int Menu::UpdateSettings() {
   MoveCursorVertically(true);
   // Right and Left act on the moved cursor; a cursor past either end drops the change.
   const bool onRow = cursor >= 0 && cursor < kSettingCount;
-  if (Acts(rightCount, 10)) {
+  if (Key::Repeats(rightCount, 10)) {
     if (onRow) settings[cursor] = 1;
-  } else if (Acts(leftCount, 10)) {
+  } else if (Key::Repeats(leftCount, 10)) {
     if (onRow) settings[cursor] = 0;
   }
   cursor = Clamp(cursor, 0, kSettingCount - 1);
@@ -366,16 +363,16 @@ void Menu::LoadStageSelect() {
 // Only the first of Down, Up, Right, Left that acts and is allowed is carried out.
 int Menu::UpdateStageSelect() {
   bool moved = true;
-  if (Acts(downCount, 8) && stage < kStageCount) {
+  if (Key::Repeats(downCount, 8) && stage < kStageCount) {
     cursor++;
     stage++;
-  } else if (Acts(upCount, 8) && stage > 1) {
+  } else if (Key::Repeats(upCount, 8) && stage > 1) {
     cursor--;
     stage--;
-  } else if (Acts(rightCount, 10) && stage < kStageCount) {
+  } else if (Key::Repeats(rightCount, 10) && stage < kStageCount) {
     stage = std::min(stage + 10, kStageCount);
     cursor = stage > 46 ? stage - 46 : 0;
-  } else if (Acts(leftCount, 10) && stage > 1) {
+  } else if (Key::Repeats(leftCount, 10) && stage > 1) {
     stage = std::max(stage - 10, 1);
     cursor = 0;
   } else {
