@@ -39,15 +39,26 @@ file(WRITE ${sdl_js_needs} "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
 set(LUMIVANE_WEB_LINK -O2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${sdl_js_needs})
 
+# One data package for every page: the baked data at /data, and the debug
+# console's font where the desktop has it.
+set(font /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf)
+file(GLOB_RECURSE data_files CONFIGURE_DEPENDS ${LUMIVANE_WEB_DATA}/*)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/lumivane.data ${CMAKE_BINARY_DIR}/lumivane-data.js
+  COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
+          ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager lumivane.data
+          --preload ${LUMIVANE_WEB_DATA}@/data ${font}@${font} --js-output=lumivane-data.js > /dev/null
+  DEPENDS ${data_files} ${font}
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  COMMENT "Packing the data for the browser")
+add_custom_target(web_data ALL DEPENDS ${CMAKE_BINARY_DIR}/lumivane.data)
+
+set(LUMIVANE_WEB_PAGE -lidbfs.js -sMIN_WEBGL_VERSION=1 -sFORCE_FILESYSTEM=1
+  "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']")
 add_executable(lumivane src/app/main.cpp)
 target_link_libraries(lumivane PRIVATE lumivane_core)
-set(font /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf)
-target_link_options(lumivane PRIVATE ${LUMIVANE_WEB_LINK} -lidbfs.js -sMIN_WEBGL_VERSION=1
-  "-sEXPORTED_RUNTIME_METHODS=['FS','addRunDependency','removeRunDependency']"
-  "SHELL:--pre-js ${web}/pre.js"
-  "SHELL:--preload-file ${LUMIVANE_WEB_DATA}@/data"
-  "SHELL:--preload-file ${font}@${font}")
+target_link_options(lumivane PRIVATE ${LUMIVANE_WEB_LINK} ${LUMIVANE_WEB_PAGE} "SHELL:--pre-js ${web}/pre.js")
 set_target_properties(lumivane PROPERTIES SUFFIX ".js" LINK_DEPENDS "${web}/pre.js")
+add_dependencies(lumivane web_data)
 add_custom_command(TARGET lumivane POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${web}/index.html ${CMAKE_BINARY_DIR}/index.html
   VERBATIM)
@@ -63,3 +74,19 @@ target_link_libraries(lumivane-replay PRIVATE lumivane_replay)
 target_link_options(lumivane-replay PRIVATE ${LUMIVANE_WEB_LINK} -sNODERAWFS=1 -sEXIT_RUNTIME=1
                     -sENVIRONMENT=node)
 set_target_properties(lumivane-replay PROPERTIES SUFFIX ".js")
+
+# The frame benchmark as a page (frame-bench.html), beside the same program on the desktop.
+add_library(lumivane_bench STATIC ${CMAKE_SOURCE_DIR}/tools/bench/ProgramRun.cpp)
+target_include_directories(lumivane_bench PUBLIC ${CMAKE_SOURCE_DIR}/tools/bench)
+target_link_libraries(lumivane_bench PUBLIC lumivane_replay)
+add_executable(lumivane-frame-bench ${CMAKE_SOURCE_DIR}/tools/web/FrameBench.cpp)
+target_link_libraries(lumivane-frame-bench PRIVATE lumivane_bench)
+target_link_options(lumivane-frame-bench PRIVATE ${LUMIVANE_WEB_LINK} ${LUMIVANE_WEB_PAGE}
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/replays/stage1.replay@/replays/stage1.replay"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/replays/stage50.replay@/replays/stage50.replay")
+set_target_properties(lumivane-frame-bench PROPERTIES SUFFIX ".js")
+add_dependencies(lumivane-frame-bench web_data)
+add_custom_command(TARGET lumivane-frame-bench POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tools/web/frame-bench.html
+          ${CMAKE_BINARY_DIR}/frame-bench.html
+  VERBATIM)
