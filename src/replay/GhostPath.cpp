@@ -1,23 +1,17 @@
 #include "replay/GhostPath.h"
 
-#include <charconv>
 #include <sstream>
 
 #include "game/Game.h"
 #include "objects/Player.h"
 #include "platform/Platform.h"
+#include "replay/FloatText.h"
 
 namespace {
 
 constexpr char kHeader[] = "lumivane-ghost 1";
 constexpr std::size_t kMostPoints = 2 * 60 * 60 * 20;  // x and y of twenty minutes of play
 constexpr std::size_t kMostBytes = 12 * kMostPoints + 64;
-
-std::string FloatText(float value) {
-  char text[32];
-  const auto [stop, failure] = std::to_chars(text, text + sizeof text, value);
-  return failure == std::errc() ? std::string(text, stop) : "0";
-}
 
 }  // namespace
 
@@ -50,10 +44,7 @@ bool ParseGhost(const std::string& text, GhostPath& ghost) {
   while (lines >> x >> y && ghost.xy.size() < kMostPoints) {
     float fx = 0;
     float fy = 0;
-    if (std::from_chars(x.data(), x.data() + x.size(), fx).ec != std::errc() ||
-        std::from_chars(y.data(), y.data() + y.size(), fy).ec != std::errc()) {
-      return false;
-    }
+    if (!ReadFloat(x, fx) || !ReadFloat(y, fy)) return false;
     ghost.xy.push_back(fx);
     ghost.xy.push_back(fy);
   }

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <bitset>
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -13,6 +11,7 @@
 #include <utility>
 
 #include "platform/files/OutsideFile.h"
+#include "replay/FloatText.h"
 #include "replay/StageFingerprint.h"
 #include "stage/Geometry.h"
 
@@ -36,28 +35,7 @@ bool ToNumber(std::string_view text, Number& value, int base = 10) {
   return failure == std::errc() && stop == end;
 }
 
-// Plain decimal only (as from_chars reads it: no blanks, leading '+' or hex), through
-// strtof, since not every standard library reads and writes floats with from_chars.
-bool ToFloat(std::string_view word, float& value) {
-  const std::string text(word);
-  if (text.empty() || text[0] == '+' || text.find_first_of(" \t\n\v\f\rxX") != std::string::npos) return false;
-  char* stop = nullptr;
-  errno = 0;
-  const float read = std::strtof(text.c_str(), &stop);
-  if (stop != text.c_str() + text.size() || errno == ERANGE) return false;
-  value = read;
-  return true;
-}
-
-// The shortest text that reads back as the same float.
-std::string FloatText(float value) {
-  char text[32];
-  for (int digits = 1; digits <= 9; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-    if (std::strtof(text, nullptr) == value) break;
-  }
-  return text;
-}
+bool ToFloat(std::string_view word, float& value) { return ReadFloat(std::string(word), value); }
 
 template <typename Number>
 bool InRange(std::string_view text, Number low, Number high, Number& value) {
