@@ -5,6 +5,7 @@
 #include "app/Scene.h"
 #include "enemies/Enemy.h"
 #include "game/Game.h"
+#include "game/LastPlayed.h"
 #include "game/SaveFile.h"
 #include "stage/StageRules.h"
 #include "objects/Block.h"
@@ -46,6 +47,8 @@ int Game::Update() {
   }
   if (musicStarted == 0 && MusicOn()) PlayMusic();
   if (countdown < kStartFrames) {
+    // The stage select offers the way back to the stage a slot played last.
+    if (countdown == 0) LastPlayed::Write(saveSlot, stage);
     ApplyScroll();
     countdown += 1;
     if (countdown == kClockStartFrame) startTime = static_cast<float>(GetNowCount());

@@ -6,6 +6,7 @@
 
 #include "app/Key.h"
 #include "app/Scene.h"
+#include "game/LastPlayed.h"
 #include "game/SaveFile.h"
 #include "menus/StateFile.h"
 #include "platform/Platform.h"
@@ -44,6 +45,7 @@ Menu::Menu(int kind) : kind(kind) {
   std::fill(std::begin(rowDigits), std::end(rowDigits), -1);
   std::fill(std::begin(screenshots), std::end(screenshots), -1);
   std::fill(std::begin(highlightDigits), std::end(highlightDigits), -1);
+  std::fill(std::begin(backHints), std::end(backHints), -1);
 }
 
 Menu::~Menu() { ReleasePictures(); }
@@ -148,7 +150,7 @@ int Menu::GetStage() { return stage; }
 
 void Menu::SampleInput() {
   if (key == nullptr) {
-    downCount = upCount = rightCount = leftCount = enterCount = 0;
+    downCount = upCount = rightCount = leftCount = enterCount = slowCount = 0;
     return;
   }
   downCount = key->CheckStatePad(key->GetDownPad());
@@ -156,6 +158,7 @@ void Menu::SampleInput() {
   rightCount = key->CheckStatePad(key->GetRightPad());
   leftCount = key->CheckStatePad(key->GetLeftPad());
   enterCount = key->CheckStatePad(key->GetEnterPad());
+  slowCount = key->CheckStatePad(key->GetXPad());
 }
 
 void Menu::PlayCursorSound(bool always) {
@@ -206,6 +209,7 @@ void Menu::ReleasePictures() {
   ReleaseGraphs(screenshots);
   ReleaseGraph(rowHighlight);
   ReleaseGraphs(highlightDigits);
+  ReleaseGraphs(backHints);
 }
 
 // ---- title
@@ -358,6 +362,9 @@ void Menu::LoadStageSelect() {
     screenshots[n - 1] = LoadGraph(path, 0);
   }
   if (SaveFile::ReadClears(selectedSlot, stageClears) != 0) printfDx("read error\n");
+  LoadDivGraph("data/ステージ選択/前回.png", kStageCount, 1, kStageCount, kBackHintWidth, kBackHintHeight,
+               backHints, 0);
+  lastPlayed = LastPlayed::Read(selectedSlot);
 }
 
 // Only the first of Down, Up, Right, Left that acts and is allowed is carried out.
@@ -381,6 +388,7 @@ int Menu::UpdateStageSelect() {
   if (moved) PlayCursorSound(false);
   stage = Clamp(stage, 1, kStageCount);
   cursor = Clamp(cursor, 0, 4);
+  if (!moved && enterCount != 1) BackToLastPlayed();
   if (enterCount != 1) return 0;
   PlayDecideSound(false);
   nextScene = Scene::BuildGame;
@@ -403,6 +411,7 @@ void Menu::DrawStageSelect(int lastCleared) {
     DrawFace(39, 156, 810, 830, 2);
   }
   DrawBestTimes(top);
+  DrawBackHint();
 }
 
 // Over the finished screen: each cleared row's best time beside its clear mark,
@@ -414,6 +423,22 @@ void Menu::DrawBestTimes(int top) {
     records.DrawBest(300, 268 + 108 * i, bestFrames[s - 1]);
   }
   if (CanWatchChosen()) records.DrawWatchHint(600, 152);
+}
+
+// The slow key (X, or the pad's west button) on a frame without any other
+// choice takes the selection to the stage this slot played last, on the
+// page's middle row where the page allows.
+void Menu::BackToLastPlayed() {
+  if (slowCount != 1 || !HasWayBack()) return;
+  Select(lastPlayed, 2);
+  PlayCursorSound(false);
+}
+
+bool Menu::HasWayBack() const { return lastPlayed >= 1 && lastPlayed <= kStageCount && lastPlayed != stage; }
+
+// Over the finished screen, under the key line: where the slow key leads.
+void Menu::DrawBackHint() {
+  if (HasWayBack()) DrawGraph(104, 152, backHints[lastPlayed - 1], TRUE);
 }
 
 void Menu::SetBestTime(int stageNumber, int frames) {

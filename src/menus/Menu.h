@@ -81,6 +81,9 @@ class Menu {
   void LoadStageSelect();
   int UpdateStageSelect();
   void DrawStageSelect(int lastCleared);
+  void BackToLastPlayed();
+  bool HasWayBack() const;
+  void DrawBackHint();
   void DrawTriangles(int top);
   void DrawStageRow(int row, int stageNumber);
   void DrawBestTimes(int top);
@@ -95,6 +98,7 @@ class Menu {
   int rightCount = 0;
   int leftCount = 0;
   int enterCount = 0;
+  int slowCount = 0;
   int spin = 0;
   int faceTimer = 5;
 
@@ -119,6 +123,11 @@ class Menu {
   int screenshots[kStageCount];
   int rowHighlight = -1;
   int highlightDigits[10];
+  // The hint under the key line, one cell per stage: the way back to it.
+  static constexpr int kBackHintWidth = 320;
+  static constexpr int kBackHintHeight = 24;
+  int backHints[kStageCount];
+  int lastPlayed = 0;  // the stage this slot played last, 0 when none is known
 
   int difficulties[kStageCount] = {};
   int* stageNameImages[kStageCount] = {};

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GameWorld.h"
+#include "game/LastPlayed.h"
 #include "game/SaveFile.h"
 #include "platform/deterministic/Deterministic.h"
 #include "platform/Platform.h"
@@ -160,7 +161,8 @@ TEST_F(SaveOnClear, CutOffWriteKeepsTheOldFileWholeAndTriesAgain) {
     EXPECT_GE(Printed("write error\n"), 4u);
     EXPECT_EQ(ReadBytes("save1.dat"), old);
     size_t files = 0;
-    for (const auto& entry : fs::directory_iterator(".")) files += entry.is_regular_file();
+    for (const auto& entry : fs::directory_iterator("."))
+      files += entry.is_regular_file() && entry.path().filename() != LastPlayed::kPath;
     EXPECT_EQ(files, 1u);  // no half-written temporary left behind
   }
   Frame();

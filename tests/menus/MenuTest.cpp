@@ -455,6 +455,48 @@ TEST_F(MenuTest, StageSelectDrawsBestTimesOfClearedStagesAfterItsOwnDrawing) {
   EXPECT_EQ(hints, 1);  // stage 1 is chosen and has a run to watch
 }
 
+// X (the slow key) takes the selection to the stage the slot played last,
+// shown by a hint under the key line; the screen still opens on stage 1.
+TEST_F(MenuTest, StageSelectSlowKeyGoesBackToTheStageLastPlayedInTheSlot) {
+  WriteFile("lastplayed.txt", "0\n38\n2\n49\n1\n");
+  struct Case {
+    int slot;
+    int stage, cursor;  // after X; stage 1 on row 0 when there is no way back
+  } cases[] = {{1, 38, 2}, {2, 2, 1}, {3, 49, 3}, {0, 1, 0}, {4, 1, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slot);
+    auto menu = Build(MenuKind::StageSelect, 100 + c.slot);
+    EXPECT_EQ(menu->GetStage(), 1);
+    det::ClearCalls();
+    menu->Draw(0);
+    const auto hints = DrawsOf("DrawGraph", "前回.png");
+    const bool wayBack = c.stage != 1;
+    ASSERT_EQ(hints.size(), wayBack ? 1u : 0u);
+    if (wayBack) {
+      EXPECT_EQ(hints[0].cell, c.stage - 1);
+    }
+    const int sounds = PlaysOf(cursorSound);
+    EXPECT_EQ(Step(*menu, {KEY_INPUT_X}), 0);
+    EXPECT_EQ(menu->GetStage(), c.stage);
+    EXPECT_EQ(menu->GetCursor(), c.cursor);
+    EXPECT_EQ(PlaysOf(cursorSound), sounds + (wayBack ? 1 : 0));
+    det::ClearCalls();
+    menu->Draw(0);
+    EXPECT_TRUE(DrawsOf("DrawGraph", "前回.png").empty());  // there already
+  }
+}
+
+// On a frame with a move or Enter the screen does what it always did.
+TEST_F(MenuTest, StageSelectSlowKeyYieldsToTheScreensOwnKeys) {
+  WriteFile("lastplayed.txt", "38\n");
+  auto moved = Build(MenuKind::StageSelect, 100);
+  Step(*moved, {KEY_INPUT_X, kDown});
+  EXPECT_EQ(moved->GetStage(), 2);
+  auto started = Build(MenuKind::StageSelect, 100);
+  EXPECT_EQ(Step(*started, {KEY_INPUT_X, kEnter}), 100);
+  EXPECT_EQ(started->GetStage(), 1);
+}
+
 TEST_F(MenuTest, StageSelectMissingOrShortSaveCountsAsNotCleared) {
   struct Case {
     const char* name;

@@ -84,6 +84,7 @@ class ScreenFixture : public ScratchTest {
                           "data/ステージ選択/三角.png",
                           "data/ステージ選択/ステージハイライト.png",
                           "data/ステージ選択/数字ハイライト.png",
+                          "data/ステージ選択/前回.png",
                           "data/スタッフロール/スタッフロール1.jpg",
                           "data/スタッフロール/タイトル.png",
                           "data/スタッフロール/サークル.png",

@@ -110,6 +110,7 @@ RECORD_LABEL = (64, 26)
 NEW_BEST = (200, 40)
 REPLAY_MARK = (150, 40)
 WATCH_HINT = (250, 24)
+BACK_HINT = (320, 24)  # the stage select's way back to the stage last played, one cell per stage
 
 # staff roll
 SHOT_LARGE = (240, 160)

@@ -592,6 +592,19 @@ def watch_hint():
     return img
 
 
+def back_hints():
+    """One cell per stage, in a column: the key that takes the stage select back to it."""
+    w, h = L.BACK_HINT
+    sheet = new(w, h * 50)
+    for n in range(1, 51):
+        cell = new(w, h)
+        text = f"X / pad X: back to stage {n}"
+        gfx.glow_text(cell, (3, h / 2), text, 17, (200, 225, 255), anchor="lm", glow=None, stroke=1,
+                      stroke_colour=(10, 20, 50))
+        sheet.paste(cell, (0, (n - 1) * h))
+    return sheet
+
+
 def ghost_ufo():
     """The player's UFO, faint: the kept best run flying beside the player."""
     img = ufo_player()
@@ -1054,6 +1067,7 @@ PICTURES = {
     "記録/新記録.png": new_best,
     "記録/リプレイ.png": replay_mark,
     "記録/観る.png": watch_hint,
+    "ステージ選択/前回.png": back_hints,
     "記録/ゴースト.png": ghost_ufo,
     "エフェクト/爆発.png": burst_sheet,
     "エフェクト/帰還.png": home_ring,
