@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "replay/BestRunWatch.h"
+#include "replay/ReplayDriver.h"
 #include "replay/BestRuns.h"
 #include "replay/GhostPath.h"
 #include "replay/ReplayDriver.h"
@@ -221,6 +222,7 @@ void Appli::StartWatch() {
   LeaveMenu();
   FreshInputAndPacer();
   const Replay& run = watch->Run();
+  HoldBefore(*key, run);
   // The player's own settings: music, sound and the frame rate as they chose.
   StartAtStage(run.stage, run.slot, beforeWatch.settings);
   if (run.onward) StartOnward(run.onwardPauseCursor, run.onwardClock);
@@ -388,6 +390,7 @@ bool Appli::StartReplay(ReplayDriver& driver) {
   driver.FeedFirstClock();
   if (Initialize() == -1) return false;
   const Replay& replay = driver.Played();
+  HoldBefore(*key, replay);
   if (replay.start == Replay::Start::Stage) {
     StartAtStage(replay.stage, replay.slot, SettingsOf(replay).data());
     if (replay.onward) StartOnward(replay.onwardPauseCursor, replay.onwardClock);

@@ -42,6 +42,11 @@ int Key::UpdateKeyboard() {
 
 int Key::GetKey(int code) { return keyCount[code & 0xFF]; }
 
+int Key::SetHeld(int code, int frames) {
+  keyCount[code & 0xFF] = frames < 0 ? 0 : frames;
+  return 0;
+}
+
 int Key::MergeMax(int* counter, int value) {
   if (counter != nullptr && value > *counter) *counter = value;
   return 0;

@@ -21,6 +21,9 @@ class Key {
   virtual int GetXPad();
   virtual int GetEscapePad();
   virtual int GetEnterPad();
+  // The key `code` has been held `frames` frames so far (a replay that starts
+  // with a key down); the next UpdateKeyboard counts on from there if it still is.
+  virtual int SetHeld(int code, int frames);
 
   // Whether an input held for `holdCount` frames acts this frame: on its first
   // frame, then from its 30th frame on every `step` frames (menus and the pause).

@@ -1,5 +1,6 @@
 #include "replay/AttemptRecorder.h"
 
+#include <array>
 #include <cstdio>
 #include <utility>
 
@@ -35,6 +36,15 @@ std::uint8_t InputOf(Key& key) {
 }
 
 // The slot's cleared stages; none when its file cannot be read.
+// Hold counts of the eight inputs as the replay plays them: keyboard and pad
+// merged, Escape from the keyboard alone (as InputOf reads them).
+std::array<int, 8> CountsOf(Key& key) {
+  return {key.CheckStatePad(key.GetRightPad()), key.CheckStatePad(key.GetLeftPad()),
+          key.CheckStatePad(key.GetUpPad()),    key.CheckStatePad(key.GetDownPad()),
+          key.CheckStatePad(key.GetZPad()),     key.CheckStatePad(key.GetXPad()),
+          key.GetKey(KEY_INPUT_ESCAPE),         key.CheckStatePad(key.GetEnterPad())};
+}
+
 std::vector<int> ClearedStagesOf(int slot) {
   int flags[SaveFile::kEntries] = {};
   SaveFile::ReadClears(slot, flags);
@@ -72,6 +82,12 @@ void AttemptRecorder::GameBuilding(int stage, int slot, const int* settings, boo
   runscript::LogClock(recording);
 }
 
+// In the first frame: what was already held before it, one frame less than now.
+void AttemptRecorder::NoteHeldBefore(Key& key) {
+  const std::array<int, 8> counts = CountsOf(key);
+  for (std::size_t bit = 0; bit < counts.size(); ++bit) replay.heldBefore[bit] = counts[bit] > 1 ? counts[bit] - 1 : 0;
+}
+
 void AttemptRecorder::Stop() {
   recording = false;
   runscript::LogClock(false);
@@ -86,6 +102,7 @@ void AttemptRecorder::FrameEnded(const LoopState& state) {
     return;
   }
   frame += 1;
+  if (frame == 1) NoteHeldBefore(*state.key);
   if (frame == 1 && replay.onward) {
     // What the stage took over from the one before, as the first frame left it.
     replay.onwardPauseCursor = game->GetPauseCursor();

@@ -35,6 +35,7 @@ class AttemptRecorder : public LoopHook {
  private:
   void RemoveStaleTemporaries() const;
   void Stop();
+  void NoteHeldBefore(Key& key);
   void WriteIfBest();
   enum class OldBest { Slower, AsFast, Unknown };  // Slower also when there is none
   OldBest JudgeOldBest(const std::string& path, std::string& why) const;

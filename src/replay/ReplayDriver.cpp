@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/Key.h"
+
 #include "platform/deterministic/Deterministic.h"
 #include "platform/Platform.h"
 #include "platform/RunScript.h"
@@ -23,6 +25,14 @@ constexpr KeyBinding kBindings[] = {
 
 void HoldKeys(std::uint8_t input) {
   for (const KeyBinding& binding : kBindings) det::SetKey(binding.code, (input & binding.bit) != 0);
+}
+
+void HoldBefore(Key& key, const Replay& replay) {
+  for (const KeyBinding& binding : kBindings) {
+    for (std::size_t bit = 0; bit < replay.heldBefore.size(); ++bit) {
+      if (binding.bit == (1u << bit)) key.SetHeld(binding.code, replay.heldBefore[bit]);
+    }
+  }
 }
 
 ReplayDriver::ReplayDriver(const Replay& played) : replay(played) {}

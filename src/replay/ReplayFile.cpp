@@ -188,6 +188,20 @@ bool ParseOnward(Words& words, Replay& replay) {
          replay.onwardClock >= 0 && replay.onwardClock <= kLongestLimit && !words.Next(extra);
 }
 
+// "held R 56 D 3": inputs already held when the run began, and for how many frames.
+bool ParseHeld(Words& words, Replay& replay) {
+  constexpr int kLongestHold = 60 * 60 * 60 * 24;
+  std::string_view letter;
+  bool any = false;
+  while (words.Next(letter)) {
+    const std::size_t bit = std::string_view(kKeyLetters).find(letter);
+    if (letter.size() != 1 || bit == std::string_view::npos || replay.heldBefore[bit] != 0) return false;
+    if (!words.Next(1, kLongestHold, replay.heldBefore[bit])) return false;
+    any = true;
+  }
+  return any;
+}
+
 bool ParseStart(Words& words, Replay& replay) {
   std::string_view where;
   if (!words.Next(where)) return false;
@@ -208,6 +222,7 @@ bool ParseHeaderLine(std::string_view head, Words& words, Replay& replay) {
   if (head == "expect") return ParseOutcome(words, replay);
   if (head == "data") return ParseStageData(words, replay);
   if (head == "onward") return ParseOnward(words, replay);
+  if (head == "held") return ParseHeld(words, replay);
   if (head == "clock") return ParseClock(words, replay);
   if (head == "check") return ParseCheck(words, replay);
   return false;
@@ -316,6 +331,13 @@ std::string FormatReplay(const Replay& replay) {
   if (!replay.clearedStages.empty()) {
     out << "cleared";
     for (int v : replay.clearedStages) out << ' ' << v;
+    out << "\n";
+  }
+  if (std::any_of(replay.heldBefore.begin(), replay.heldBefore.end(), [](int n) { return n > 0; })) {
+    out << "held";
+    for (std::size_t bit = 0; bit < replay.heldBefore.size(); ++bit) {
+      if (replay.heldBefore[bit] > 0) out << ' ' << kKeyLetters[bit] << ' ' << replay.heldBefore[bit];
+    }
     out << "\n";
   }
   if (replay.onward) out << "onward " << replay.onwardPauseCursor << ' ' << FloatText(replay.onwardClock) << "\n";

@@ -56,6 +56,9 @@ struct Replay {
   std::vector<std::pair<int, std::uint32_t>> stageData;
   int onwardPauseCursor = 0;
   float onwardClock = 0;
+  // How many frames each input (ReplayKey bit order) had already been held
+  // when the run began: a run may start with a key down, as the window saw it.
+  std::array<int, 8> heldBefore{};
   std::vector<std::uint8_t> inputs;   // one entry per frame
   Outcome outcome = Outcome::None;
   int outcomeFrame = 0;               // cleared at / not cleared within / ends at

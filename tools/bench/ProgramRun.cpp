@@ -27,6 +27,7 @@ ProgramRun::ProgramRun(const RunPlan& runPlan, const std::string& dataDir, Platf
     appli.reset();
     return;
   }
+  HoldBefore(*appli->GetKeyInput(), plan.replay);
   if (plan.replay.start == Replay::Start::Stage) {
     appli->StartAtStage(plan.replay.stage, plan.replay.slot, SettingsOf(plan.replay).data());
     if (plan.replay.onward) appli->StartOnward(plan.replay.onwardPauseCursor, plan.replay.onwardClock);

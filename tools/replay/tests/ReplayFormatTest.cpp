@@ -15,8 +15,15 @@ TEST(ReplayFormat, RoundTripKeepsEveryFieldAndRunLengthCodesTheInput) {
   replay.outcomeFrame = 6;
   replay.checks = {{300, 0xdeadbeef}};
   replay.clocks = {{1, {1000, 1016}}, {2, {1033}}};
+  replay.onward = true;
+  replay.onwardPauseCursor = 2;
+  replay.onwardClock = 41.25f;
+  replay.heldBefore[3] = 56;  // Down
+  replay.heldBefore[7] = 1;   // Enter
+  replay.stageData = {{12, 0x5be0c41du}};
 
   const std::string text = FormatReplay(replay);
+  EXPECT_NE(text.find("held D 56 N 1\n"), std::string::npos) << text;
   EXPECT_NE(text.find("3 .\n2 RZ\n1 N\n"), std::string::npos) << text;
 
   Replay back;
@@ -29,6 +36,11 @@ TEST(ReplayFormat, RoundTripKeepsEveryFieldAndRunLengthCodesTheInput) {
   EXPECT_EQ(back.inputs, replay.inputs);
   EXPECT_EQ(back.outcome, Replay::Outcome::Cleared);
   EXPECT_EQ(back.outcomeFrame, 6);
+  EXPECT_TRUE(back.onward);
+  EXPECT_EQ(back.onwardPauseCursor, 2);
+  EXPECT_EQ(back.onwardClock, 41.25f);
+  EXPECT_EQ(back.heldBefore, replay.heldBefore);
+  EXPECT_EQ(back.stageData, replay.stageData);
   ASSERT_EQ(back.clocks.size(), 2u);
   EXPECT_EQ(back.clocks[0].readings, (std::vector<int>{1000, 1016}));
   EXPECT_EQ(back.clocks[1].frame, 2);

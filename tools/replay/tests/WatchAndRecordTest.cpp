@@ -215,6 +215,7 @@ std::pair<int, int> PlayOnward(int wait1, int wait2) {
     // Enter once the clear has waited its 100 frames: the next frame builds stage 2.
     const bool enter = cleared && frame - clearedAt == Game::kClearWait + 5;
     det::SetKey(KEY_INPUT_RETURN, enter);
+    det::SetKey(KEY_INPUT_X, true);  // slow all the way, so stage 2 begins with it held
     det::AdvanceClock(frame % 5 == 0 ? 4 : 1);
     appli.Step();
     if (enter) stageFrame = 1;
@@ -254,6 +255,9 @@ TEST_F(ReplayRun, EveryClearInTheWindowIsKeptAlsoOnAStageReachedWithEnter) {
     using Fingerprint = std::vector<std::pair<int, std::uint32_t>>;
     EXPECT_EQ(kept[i].stageData, (Fingerprint{{i + 1, StageFingerprint(i + 1, dataDir.string())}}));
   }
+  EXPECT_EQ(kept[0].heldBefore[5], 0);  // X went down in the first frame of stage 1
+  EXPECT_GT(kept[1].heldBefore[5], first.first + Game::kClearWait);
+  EXPECT_EQ(kept[1].heldBefore[7], 0);  // Enter went down in the first frame of stage 2
   EXPECT_FALSE(kept[0].onward);
   EXPECT_TRUE(kept[1].onward);
   EXPECT_EQ(kept[1].clearedStages, std::vector<int>{1});
