@@ -1,6 +1,6 @@
 #include "objects/Player.h"
 
-#include <ranges>
+#include <array>
 
 #include "app/Key.h"
 #include "enemies/Enemy.h"
@@ -18,6 +18,13 @@ using ufo_rules::kFieldTop;
 using ufo_rules::kHomeOffsetX;
 using ufo_rules::kHomeOffsetY;
 constexpr int kTrailCycle = 30;
+
+// Every goal cell's index, in order (a table: not every standard library has views::iota).
+constexpr auto kEveryGoalCell = [] {
+  std::array<int, Player::kGoalCount> indexes{};
+  for (int i = 0; i < Player::kGoalCount; ++i) indexes[static_cast<std::size_t>(i)] = i;
+  return indexes;
+}();
 
 }  // namespace
 
@@ -87,7 +94,7 @@ int Player::Update() {
 }
 
 int Player::CheckGoalCells() {
-  return ufo_rules::TouchGoalCells(goals, std::views::iota(0, kGoalCount), x, y, warpLock, warpTimer) ? 1 : 0;
+  return ufo_rules::TouchGoalCells(goals, kEveryGoalCell, x, y, warpLock, warpTimer) ? 1 : 0;
 }
 
 int Player::ReadInput() {

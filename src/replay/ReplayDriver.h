@@ -16,7 +16,7 @@ void HoldKeys(std::uint8_t input);
 // Gives `key` the hold counts the replay began with.
 void HoldBefore(Key& key, const Replay& replay);
 
-class ReplayDriver : public LoopHook {
+class ReplayDriver final : public LoopHook {
  public:
   explicit ReplayDriver(const Replay& replay);
 
