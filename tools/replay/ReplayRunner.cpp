@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,22 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Whole numbers (handles, positions, colours) print in full, however large: a
+// handle carries its slot's generation, which a short float format would round.
+void WriteArg(std::ostream& out, double arg) {
+  constexpr double kWholeLimit = 9007199254740992.0;  // 2^53: every whole double below is exact
+  const bool whole = std::trunc(arg) == arg && std::fabs(arg) < kWholeLimit && !(arg == 0 && std::signbit(arg));
+  if (whole) {
+    out << static_cast<long long>(arg);
+  } else {
+    out << arg;
+  }
+}
+
+}  // namespace
+
 void WriteCalls(std::ostream& out, int frame) {
   for (const det::Call& call : det::Calls()) {
     out << frame << ' ' << call.name;
@@ -26,7 +43,10 @@ void WriteCalls(std::ostream& out, int frame) {
           << ' ' << call.rect[2] << ' ' << call.rect[3];
     }
     out << " args";
-    for (double arg : call.args) out << ' ' << arg;
+    for (double arg : call.args) {
+      out << ' ';
+      WriteArg(out, arg);
+    }
     out << " bright " << call.bright[0] << ' ' << call.bright[1] << ' ' << call.bright[2]
         << " mode " << call.drawMode;
     if (!call.text.empty()) {

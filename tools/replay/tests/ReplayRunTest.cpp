@@ -1,5 +1,11 @@
 #include "ReplayRunFixture.h"
 
+#include <sstream>
+
+#include "app/FreshRun.h"
+#include "platform/Platform.h"
+#include "platform/deterministic/Deterministic.h"
+
 namespace {
 
 using replay_test::ReplayRun;
@@ -174,6 +180,24 @@ TEST_F(ReplayRun, ARunThatLoadsAMissingPictureFails) {
   Replay bare = clears;
   bare.stage = 2;
   EXPECT_EQ(RunReplay(bare, strict).failedLoads, result.failedLoads);
+}
+
+}  // namespace
+
+namespace {
+
+// Whole arguments (a colour, a handle with its generation) print in full;
+// others as they always did.
+TEST(CallRecord, WholeArgumentsPrintInFull) {
+  StartFreshRun(1);
+  det::SetRecording(true);
+  DrawBox(-3, 0, 1048710, 10, 16777215u, TRUE);
+  DrawRotaGraph(2, 3, 0.5, -0.0, -1, TRUE, FALSE);
+  std::ostringstream out;
+  WriteCalls(out, 7);
+  det::ClearCalls();
+  EXPECT_NE(out.str().find("7 DrawBox args -3 0 1048710 10 16777215 1 "), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("7 DrawRotaGraph args 2 3 0.5 -0 -1 1 0 "), std::string::npos) << out.str();
 }
 
 }  // namespace
