@@ -28,4 +28,14 @@ if [ ${#alone_failed[@]} -gt 0 ]; then
 else
   echo "all ${#replays[@]} pass alone"
 fi
+# A stage replay names the stage data it was made with, so a shared copy of it
+# is refused by a game with other data rather than played wrong.
+unmarked=()
+for replay in "${replays[@]}"; do
+  if grep -q '^start stage' "$replay" && ! grep -q '^data ' "$replay"; then unmarked+=("$(basename "$replay")"); fi
+done
+if [ ${#unmarked[@]} -gt 0 ]; then
+  echo "no stage-data fingerprint (lumivane-replay --record adds it): ${unmarked[*]}"
+  status=1
+fi
 exit $status

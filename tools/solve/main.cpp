@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "replay/StageFingerprint.h"
 #include "replay/ReplayFile.h"
 #include "Solver.h"
 #include "stage/Geometry.h"
@@ -155,9 +156,11 @@ int main(int argc, char** argv) {
                 "spare %d of %d frames; closest approach %s; waiting unsafe in %d frames; "
                 "a single safe input in %d frames",
                 d.spareFrames, d.limitFrames, closest, d.waitUnsafeFrames, d.singleMoveFrames);
-  // The figures travel with the replay as a comment.
+  // The replay names the stage data it was found with; the figures travel with it as a comment.
+  Replay found = report.replay;
+  found.stageData = {{options.stage, StageFingerprint(options.stage, options.dataDir)}};
   std::ofstream file(out, std::ios::binary | std::ios::trunc);
-  file << FormatReplay(report.replay) << "# found by lumivane-solve: " << figures << "\n";
+  file << FormatReplay(found) << "# found by lumivane-solve: " << figures << "\n";
   if (!file.flush()) {
     std::fprintf(stderr, "cannot write %s\n", out.c_str());
     return 1;
