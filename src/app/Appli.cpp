@@ -399,7 +399,7 @@ bool Appli::StartReplay(ReplayDriver& driver) {
   return true;
 }
 
-LoopState Appli::State() const { return {scene, kind, menu, game, key}; }
+LoopState Appli::State() const { return {scene, kind, menu, game, key, padPause}; }
 
 void Appli::BuildGame() {
   const bool hooked = hook != nullptr && watch == nullptr;  // a watched run is not the player's
@@ -417,6 +417,7 @@ void Appli::BuildGame() {
   }
   game->SetSounds(&cursorSound, &decideSound);
   for (int j = 0; j < kSettings; ++j) game->SetSetting(settings[j], j);
+  game->SetComfort(options);
   scene = Scene::RunGame;
   if (watch == nullptr) GiveGhost();
   if (hooked || (ghosts && watch == nullptr)) {
@@ -436,9 +437,11 @@ void Appli::BuildGame() {
 
 void Appli::RunGame(int escape) {
   // Start on the pad, or the pad going away, opens the pause screen as Escape does.
-  const bool padPause = pad.PauseCount() == 1 || pad.Unplugged();
-  if (escape > 0 || paused == 1 || padPause) {
+  const bool padOpens = pad.PauseCount() == 1 || pad.Unplugged();
+  padPause = PadPause::None;
+  if (escape > 0 || paused == 1 || padOpens) {
     const bool wasPaused = paused == 1;
+    if (!wasPaused && escape == 0) padPause = PadPause::Opened;
     paused = 1;
     quit = PauseStep(wasPaused);
   } else {
@@ -463,8 +466,14 @@ void Appli::RunGame(int escape) {
 // On the pause screen the pad's Start resumes and its back button leaves for
 // the stage select; anything else is the pause screen's own step.
 int Appli::PauseStep(bool wasPaused) {
-  if (wasPaused && pad.StartCount() == 1) return game->ChoosePauseItem(0);
-  if (wasPaused && pad.BackCount() == 1) return game->ChoosePauseItem(1);
+  if (wasPaused && pad.StartCount() == 1) {
+    padPause = PadPause::Resumed;
+    return game->ChoosePauseItem(0);
+  }
+  if (wasPaused && pad.BackCount() == 1) {
+    padPause = PadPause::Left;
+    return game->ChoosePauseItem(1);
+  }
   return game->Pause();
 }
 

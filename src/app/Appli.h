@@ -76,6 +76,8 @@ class Appli {
   Ending* GetEnding() const { return ending; }
   Key* GetKeyInput() const { return key; }
   OptionsScreen* GetOptionsScreen() const { return optionsScreen; }
+  using PadPause = LoopState::PadPause;
+  PadPause GetPadPause() const { return padPause; }
   const Options& GetOptions() const { return options; }
 
   // Reads up to `count` integers into `table` with the one integer-table
@@ -147,6 +149,7 @@ class Appli {
     float clock = 0;
   } onward;
   PadControls pad;
+  PadPause padPause = PadPause::None;
   Options options;
   OptionsScreen* optionsScreen = nullptr;
   TextLine text;

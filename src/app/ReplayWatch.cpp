@@ -54,6 +54,7 @@ int WatchReplay(const std::string& path, const std::string& dataDir, PlatformMod
   Appli appli;
   ReplayDriver driver(replay);
   if (!appli.StartReplay(driver)) return 1;
+  SetGamePace(replay.pace);  // an assisted run is shown at the pace it was played at
   for (int frame = 1; frame <= driver.LastFrame(); ++frame) {
     const int step = appli.Step();
     if (afterFrame) afterFrame(frame);

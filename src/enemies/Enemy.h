@@ -80,6 +80,11 @@ class Enemy : public Object {
   // IsVisible and IsDimmed without the virtual call, for the per-frame loops over every ball.
   int PlainVisible() const { return visible; }
   int PlainDimmed() const { return dimmed; }
+  float PlainScale() const { return scale; }
+  // The ball's centre on the screen, and whether Draw would show it.
+  float ScreenCentreX() const { return x + 10 * scale - scrollX; }
+  float ScreenCentreY() const { return y + 10 * scale - scrollY; }
+  bool ShownInPlayArea() const { return InPlayArea(x - scrollX, y - scrollY); }
   // True when Draw would neither draw nor touch a drawing setting: an unscaled,
   // undimmed ball (not the chaser, whose smoke goes on) outside the play area.
   bool DrawsNothing() const {

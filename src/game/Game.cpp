@@ -84,6 +84,7 @@ int Game::ReleaseResources() {
   Release(star2Image);
   Release(shootingStarImages);
   Release(enemyImages);
+  Release(harmlessRing);
   Release(blockImages);
   Release(frameImage);
   Release(backgroundImage);
@@ -206,4 +207,18 @@ const Enemy* Game::GetEnemy(int index) const {
 }
 float Game::GetTimeLimit(int stageNumber) const {
   return stageNumber >= 1 && stageNumber <= kStageCount ? timeLimits[stageNumber - 1] : 0.0f;
+}
+
+// ---- comfort and access
+
+void Game::SetComfort(const Options& options) {
+  rumble = options.rumble;
+  flashes = options.flashes;
+  feedback.SetFlashes(flashes);
+  contrastBalls = options.contrastBalls && stage != kTestStage;
+  if (!contrastBalls) return;
+  // The same cells, told apart by shape and outline instead of colour alone.
+  for (int k = 0; k < kRivalImage; ++k) Release(enemyImages[k]);
+  LoadDivGraph("data/操作/ボール.png", kRivalImage, 3, 3, 20, 20, enemyImages, 0);
+  harmlessRing = LoadGraph("data/操作/輪.png", 0);
 }

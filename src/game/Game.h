@@ -13,6 +13,7 @@
 #include "game/ClockWarning.h"
 #include "game/FilledCells.h"
 #include "game/FrameRestore.h"
+#include "game/Options.h"
 #include "game/PlayFeedback.h"
 #include "game/RecordMarks.h"
 #include "stage/StageRules.h"
@@ -68,6 +69,9 @@ class Game {
   virtual int SetSongNameImage(int* table, int index);
   virtual int SetSounds(int* cursor, int* decide);
   virtual int SetSetting(int value, int index);
+  // The player's comfort and access choices (options.cfg); without a call the
+  // game plays as it always did. Call after LoadResources.
+  void SetComfort(const Options& options);
 
   // ---- read-only state for tools (checksums, traces)
   int GetStageNumber() const { return stage; }
@@ -177,6 +181,7 @@ class Game {
   int DrawBlocks();
   int DrawSpotlight();
   int DrawPausePanel();
+  void DrawHarmless(const Enemy& enemy);
   int DrawCharacter();
   int DrawStartCharacter(int x, int y);
   int DrawClearCharacter(int x, int y);
@@ -246,6 +251,12 @@ class Game {
   int startImages[3] = {-1, -1, -1};
   int clearImages[5] = {-1, -1, -1, -1, -1};
   int flashImage = -1;
+  // ---- comfort and access
+  bool rumble = false;
+  Options::Flashes flashes = Options::Flashes::Full;
+  bool contrastBalls = false;
+  int harmlessRing = -1;  // the high-contrast look of a ball that cannot hit yet
+  int drawBright = 255;   // the brightness the frame is drawn at
   int star1Image = -1;
   int star2Image = -1;
   int shootingStarImages[6] = {-1, -1, -1, -1, -1, -1};

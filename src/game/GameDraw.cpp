@@ -29,6 +29,7 @@ int Behind(int* const* table, int index) {
 }  // namespace
 
 int Game::Draw(int paused) {
+  drawBright = paused == 1 ? 50 : 255;
   if (paused == 1) SetDrawBright(50, 50, 50);
   DrawBackdrop();
   const bool test = stage == kTestStage;  // the test stage's frame fills the screen
@@ -127,12 +128,17 @@ int Game::DrawStars() {
       starY[i] = GetRand(600) + 100;
     }
   }
-  for (int i = 0; i < 3; ++i) DrawGraph(starX[i], starY[i], star1Image, TRUE);
+  // Fewer flashes: the twinkling stars dimmer, or not at all (their places are drawn all the same).
+  if (flashes == Options::Flashes::Soft) SetDrawBright(drawBright / 3, drawBright / 3, drawBright / 3);
+  if (flashes != Options::Flashes::Off) {
+    for (int i = 0; i < 3; ++i) DrawGraph(starX[i], starY[i], star1Image, TRUE);
+  }
   if (d % 100 == 0) {
     starX[3] = GetRand(880) + 70;
     starY[3] = GetRand(580) + 110;
   }
-  DrawRotaGraph(starX[3], starY[3], (d % 100) / 100.0, 0, star2Image, TRUE);
+  if (flashes != Options::Flashes::Off) DrawRotaGraph(starX[3], starY[3], (d % 100) / 100.0, 0, star2Image, TRUE);
+  if (flashes == Options::Flashes::Soft) SetDrawBright(drawBright, drawBright, drawBright);
   if (d % kShootingCycle == 0) {
     starX[4] = GetRand(1);
     starY[4] = GetRand(600);
@@ -196,8 +202,9 @@ int Game::DrawHud(const int* clockDigits) {
 
 // Each frame's list of the balls near the screen holds every ball that draws, in slot order.
 int Game::DrawEnemies() {
-  const auto drawBall = [](Enemy* enemy) {
+  const auto drawBall = [this](Enemy* enemy) {
     if (enemy == nullptr || (enemy->PlainVisible() != 1 && enemy->PlainDimmed() != 1)) return;
+    if (contrastBalls && enemy->PlainVisible() != 1) return DrawHarmless(*enemy);
     if (!enemy->DrawsNothing()) enemy->Draw();
   };
   if (nearBalls.Known()) {
@@ -206,6 +213,14 @@ int Game::DrawEnemies() {
     for (int j = 0; j < enemyCount; ++j) drawBall(enemies[j]);
   }
   return 0;
+}
+
+// High contrast: a ball that cannot hit yet (shown dimmed before it comes)
+// is a hollow ring, never the filled, spiked look of a ball that can.
+void Game::DrawHarmless(const Enemy& enemy) {
+  if (!enemy.ShownInPlayArea()) return;
+  DrawRotaGraph(static_cast<int>(enemy.ScreenCentreX()), static_cast<int>(enemy.ScreenCentreY()),
+                enemy.PlainScale(), 0.0, harmlessRing, TRUE);
 }
 
 int Game::DrawBlocks() {
@@ -278,7 +293,10 @@ int Game::DrawStartCharacter(int x, int y) {
   }
   const double scale = c < 50 ? 1.0 : 1.0 - (c - 50) / 20.0;
   DrawRotaGraph(x, y, scale, 0, image, TRUE, mirror);
-  if (c >= 50) DrawRotaGraph(x, y, scale, 0, flashImage, TRUE);
+  // Fewer flashes: the start flash at half its size, or none.
+  if (c >= 50 && flashes != Options::Flashes::Off) {
+    DrawRotaGraph(x, y, flashes == Options::Flashes::Soft ? scale / 2 : scale, 0, flashImage, TRUE);
+  }
   return 0;
 }
 

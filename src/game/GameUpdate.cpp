@@ -26,6 +26,10 @@ constexpr double kPushReach = 45;
 
 enum class Input { Down, Up, Enter };
 
+// A miss shakes the pad briefly, when the player asked for it.
+constexpr int kRumbleStrength = 0xA000;
+constexpr int kRumbleMs = 250;
+
 // Hold count of one input; 0 without a Key.
 int PadCount(Key* key, Input input) {
   if (key == nullptr) return 0;
@@ -201,6 +205,7 @@ int Game::CheckRival() {
 // moved: where a miss resets blocks, those around the spot of the miss go back.
 int Game::Retry(int first, int end) {
   if (EffectsOn()) PlaySoundMem(failSound, DX_PLAYTYPE_BACK, TRUE);
+  if (rumble) RumblePad(kRumbleStrength, kRumbleMs);
   // The clock stops at 0 only when it ran out; a hit leaves it where it was.
   const bool timeUp = GetTimeLimit(stage) > 0 && remaining <= 0;
   feedback.NoteMiss(player->GetX(), player->GetY(), timeUp);

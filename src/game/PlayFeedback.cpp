@@ -80,9 +80,10 @@ void PlayFeedback::DrawClear(const View& view) const {
 void PlayFeedback::DrawMiss(const View& view) const {
   if (!missNoted || view.tick >= kRetryWait) return;
   const int cell = view.tick / kBurstCellFrames;
-  if (cell < kBurstCells && !timeUp) {
+  if (cell < kBurstCells && !timeUp && flashes != Options::Flashes::Off) {
     DrawRotaGraph(static_cast<int>(missX + kUfoSize / 2 - view.scrollX),
-                  static_cast<int>(missY + kUfoSize / 2 - view.scrollY), 1.0, 0.0, burstImages[cell], TRUE);
+                  static_cast<int>(missY + kUfoSize / 2 - view.scrollY),
+                  flashes == Options::Flashes::Soft ? 0.5 : 1.0, 0.0, burstImages[cell], TRUE);
   }
   if ((view.tick / kHomeBlinkFrames) % 2 == 0) {
     const double closing = 1.0 - static_cast<double>(view.tick) / kRetryWait;

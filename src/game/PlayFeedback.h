@@ -6,6 +6,8 @@
 // and changes none of it, uses no random numbers, and draws after the rest
 // of the frame.
 
+#include "game/Options.h"
+
 class PlayFeedback {
  public:
   // How one frame of play looks to the feedback, in world pixels.
@@ -34,6 +36,8 @@ class PlayFeedback {
 
   void Load();
   void Release();
+  // Fewer flashes: the hit burst at half its size, or none.
+  void SetFlashes(Options::Flashes value) { flashes = value; }
   // The UFO's top-left corner when it missed, before it goes home; `byTime`
   // when the clock ran out.
   void NoteMiss(float x, float y, bool byTime = false);
@@ -54,6 +58,7 @@ class PlayFeedback {
   int burstImages[kBurstCells] = {-1, -1, -1, -1, -1, -1};
   int homeRingImage = -1;
   int timeUpImage = -1;
+  Options::Flashes flashes = Options::Flashes::Full;
   bool missNoted = false;
   bool timeUp = false;
   float missX = 0;

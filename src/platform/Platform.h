@@ -133,6 +133,7 @@ void SleepMs(int ms);    // the frame pacer's thread sleep
 // The real clock (and so the whole game) runs at `percent` (1..100) of real
 // time: an assisted pace. The virtual clock of tests and replays keeps its own.
 int SetGamePace(int percent);
+int GetGamePace();
 
 // ---- data files (read only); FileRead_open gives 0 when the file is missing
 int FileRead_open(const char* path, int async = 0);

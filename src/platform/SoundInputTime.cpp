@@ -71,6 +71,8 @@ int SetGamePace(int percent) {
   return 0;
 }
 
+int GetGamePace() { return TheMachine().realClock.Pace(); }
+
 void SleepMs(int ms) {
   if (ms <= 0) return;
   Machine& m = TheMachine();

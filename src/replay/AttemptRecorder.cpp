@@ -61,8 +61,8 @@ AttemptRecorder::AttemptRecorder(std::string replayFolder) : folder(std::move(re
   RemoveStaleTemporaries();
 }
 
-std::string AttemptRecorder::BestPath(int stage) const {
-  return folder + "/stage" + std::to_string(stage) + "-best.replay";
+std::string AttemptRecorder::BestPath(int stage, bool assisted) const {
+  return folder + "/stage" + std::to_string(stage) + (assisted ? "-best-assisted.replay" : "-best.replay");
 }
 
 void AttemptRecorder::GameBuilding(int stage, int slot, const int* settings, bool onward) {
@@ -77,6 +77,7 @@ void AttemptRecorder::GameBuilding(int stage, int slot, const int* settings, boo
   replay.settings.assign(settings, settings + Setting::kCount);
   replay.clearedStages = ClearedStagesOf(slot);
   replay.outcome = Replay::Outcome::Cleared;
+  replay.pace = GetGamePace();
   frame = 0;
   recording = stage >= 1 && stage <= geo::kStageCount && slot >= 0 && slot < SaveFile::kSlotCount;
   runscript::LogClock(recording);
@@ -108,8 +109,16 @@ void AttemptRecorder::FrameEnded(const LoopState& state) {
     replay.onwardPauseCursor = game->GetPauseCursor();
     replay.onwardClock = game->GetRemaining();
   }
+  // The pad's Start resumes play in one press, which no replay input does: such
+  // an attempt is not kept. The pause it opens is Escape's.
+  if (state.padPause == LoopState::PadPause::Resumed) {
+    Stop();
+    return;
+  }
   ghost.Note(*game);
-  replay.inputs.push_back(InputOf(*state.key));
+  std::uint8_t input = InputOf(*state.key);
+  if (state.padPause == LoopState::PadPause::Opened) input = static_cast<std::uint8_t>(input | kReplayEscape);
+  replay.inputs.push_back(input);
   replay.clocks.push_back({frame, runscript::TakeClockLog()});
   if (replay.clocks.back().readings.empty()) replay.clocks.pop_back();
   if (frame % kDigestInterval == 0) replay.checks.push_back({frame, DigestState(state)});
@@ -121,7 +130,9 @@ void AttemptRecorder::FrameEnded(const LoopState& state) {
 }
 
 void AttemptRecorder::RemoveStaleTemporaries() const {
-  for (int stage = 1; stage <= geo::kStageCount; ++stage) ::RemoveStaleTemporaries(BestPath(stage).c_str());
+  for (int stage = 1; stage <= geo::kStageCount; ++stage) {
+    for (bool assisted : {false, true}) ::RemoveStaleTemporaries(BestPath(stage, assisted).c_str());
+  }
 }
 
 // Whether this attempt may replace the best kept at `path`: only when there is
@@ -143,7 +154,8 @@ AttemptRecorder::OldBest AttemptRecorder::JudgeOldBest(const std::string& path, 
 }
 
 void AttemptRecorder::WriteIfBest() {
-  const std::string path = BestPath(replay.stage);
+  // A run at a slower pace is kept apart, as assisted, and never beats a normal one.
+  const std::string path = BestPath(replay.stage, replay.pace != 100);
   std::string why;
   const OldBest old = JudgeOldBest(path, why);
   if (old == OldBest::AsFast) return;
@@ -151,7 +163,8 @@ void AttemptRecorder::WriteIfBest() {
     Fail(path, "kept as it is, this clear is not written (" + why + ")");
     return;
   }
-  replay.notes = {"# stage " + std::to_string(replay.stage) + ": the best clear so far"};
+  replay.notes = {"# stage " + std::to_string(replay.stage) + ": the best clear so far" +
+                  (replay.pace != 100 ? ", assisted (at " + std::to_string(replay.pace) + " % pace)" : "")};
   const std::string text = FormatReplay(replay);
   Replay check;
   if (!ParseReplay(text, check, why)) {

@@ -27,7 +27,8 @@ class AttemptRecorder : public LoopHook {
   // at its first clear (writing it when it is the best) or when the stage is left.
   void FrameEnded(const LoopState& state) override;
 
-  std::string BestPath(int stage) const;
+  // Runs at an assisted (slower) pace are kept in "stageN-best-assisted.replay".
+  std::string BestPath(int stage, bool assisted = false) const;
   // The stage and clear frame of the run the last frame kept as the best, once;
   // 0 when it kept none.
   int TakeNewBest(int& stage);

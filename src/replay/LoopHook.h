@@ -14,6 +14,9 @@ struct LoopState {
   const Menu* menu = nullptr;  // the menu being shown, if any
   const Game* game = nullptr;  // the game being played, if any
   Key* key = nullptr;          // the input as the frame read it
+  // What the pad's own buttons did to the pause screen this frame.
+  enum class PadPause { None, Opened, Resumed, Left };
+  PadPause padPause = PadPause::None;
 };
 
 class LoopHook {

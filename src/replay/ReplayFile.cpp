@@ -216,6 +216,7 @@ bool ParseStart(Words& words, Replay& replay) {
 bool ParseHeaderLine(std::string_view head, Words& words, Replay& replay) {
   if (head == "start") return ParseStart(words, replay);
   if (head == "slot") return words.Next(0, 4, replay.slot);
+  if (head == "pace") return words.Next(1, 100, replay.pace);
   if (head == "seed") return words.Next(std::uint32_t{0}, std::numeric_limits<std::uint32_t>::max(), replay.seed);
   if (head == "settings") return ParseSettings(words, replay.settings);
   if (head == "cleared") return ParseStageList(words, replay.clearedStages);
@@ -340,6 +341,7 @@ std::string FormatReplay(const Replay& replay) {
     }
     out << "\n";
   }
+  if (replay.pace != 100) out << "pace " << replay.pace << "\n";
   if (replay.onward) out << "onward " << replay.onwardPauseCursor << ' ' << FloatText(replay.onwardClock) << "\n";
   for (const auto& [stage, sum] : replay.stageData) {
     char hex[16];

@@ -54,6 +54,10 @@ struct Replay {
   // Fingerprints of the stage data the replay was made with, by stage (none:
   // not known, played as it is).
   std::vector<std::pair<int, std::uint32_t>> stageData;
+  // The pace it was played at, in percent of the game's own; below 100 the run
+  // was assisted (slower) and is never counted with normal records.
+  int pace = 100;
+  bool Assisted() const { return pace != 100; }
   int onwardPauseCursor = 0;
   float onwardClock = 0;
   // How many frames each input (ReplayKey bit order) had already been held

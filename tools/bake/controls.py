@@ -120,7 +120,61 @@ def hint_plate():
     return img
 
 
+# The balls' colours by kind, as the normal look has them (pictures.ENEMY_COLOURS).
+BALL_COLOURS = [(255, 70, 70), (255, 150, 40), (255, 230, 60), (90, 230, 90), (60, 220, 240),
+                (70, 120, 255), (180, 90, 255), (255, 100, 200), (235, 235, 245)]
+BALL = 20
+
+
+def spiked(d, c, r_out, r_in, points, **kw):
+    import math
+    pts = []
+    for i in range(points * 2):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.pi * i / points - math.pi / 2
+        pts.append((c + r * math.cos(a), c + r * math.sin(a)))
+    d.polygon(pts, **kw)
+
+
+def contrast_ball(colour):
+    """A ball that can hit: a filled eight-point star with a white rim and a black
+    edge inside it, so its shape and outline stand out on any field, in any colour."""
+    s = gfx.SS * 2
+    size = BALL * s
+    img = new(size, size)
+    d = ImageDraw.Draw(img)
+    c = size / 2
+    spiked(d, c, size * 0.5, size * 0.33, 8, fill=(255, 255, 255, 255))
+    spiked(d, c, size * 0.42, size * 0.27, 8, fill=(0, 0, 0, 255))
+    spiked(d, c, size * 0.34, size * 0.21, 8, fill=colour + (255,))
+    d.ellipse((c - size * 0.07, c - size * 0.07, c + size * 0.07, c + size * 0.07), fill=(0, 0, 0, 255))
+    return img.resize((BALL, BALL), resample=3)
+
+
+def contrast_balls():
+    sheet = new(BALL * 3, BALL * 3)
+    for k, colour in enumerate(BALL_COLOURS):
+        sheet.paste(contrast_ball(colour), ((k % 3) * BALL, (k // 3) * BALL))
+    return sheet
+
+
+def harmless_ring():
+    """A ball that cannot hit yet: a hollow ring of dashes, nothing inside."""
+    import math
+    s = gfx.SS * 2
+    size = BALL * s
+    img = new(size, size)
+    d = ImageDraw.Draw(img)
+    box = (size * 0.12, size * 0.12, size * 0.88, size * 0.88)
+    for i in range(8):
+        start = i * 45
+        d.arc(box, start, start + 25, fill=(255, 255, 255, 255), width=int(size * 0.09))
+    return img.resize((BALL, BALL), resample=3)
+
+
 PICTURES = {
+    "操作/ボール.png": contrast_balls,
+    "操作/輪.png": harmless_ring,
     "操作/文字.png": text_sheet,
     "操作/ボタン.png": button_sheet,
     "操作/背景.jpg": options_background,

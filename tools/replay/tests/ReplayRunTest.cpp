@@ -1,4 +1,5 @@
 #include "ReplayRunFixture.h"
+#include "platform/Platform.h"
 
 #include <sstream>
 
@@ -198,6 +199,34 @@ TEST(CallRecord, WholeArgumentsPrintInFull) {
   det::ClearCalls();
   EXPECT_NE(out.str().find("7 DrawBox args -3 0 1048710 10 16777215 1 "), std::string::npos) << out.str();
   EXPECT_NE(out.str().find("7 DrawRotaGraph args 2 3 0.5 -0 -1 1 0 "), std::string::npos) << out.str();
+}
+
+// An assisted run keeps its pace in the file and plays to the same checksums:
+// the pace slows the real clock and the frames shown, never the game's rules.
+TEST_F(ReplayRun, AnAssistedRunKeepsItsPaceAndPlaysToTheSameChecksums) {
+  AddClockReadingBall();
+  Replay run = Holding(kReplayDown, 900, Replay::Outcome::NotCleared, 900);
+  std::vector<std::uint32_t> digests;
+  ReplayOptions record = Options();
+  record.digests = &digests;
+  ASSERT_TRUE(RunReplay(run, record).met);
+  for (std::size_t k = 0; k < digests.size(); ++k) run.checks.push_back({300 * static_cast<int>(k + 1), digests[k]});
+  for (int pace : {75, 50}) {
+    Replay assisted = run;
+    assisted.pace = pace;
+    Replay read;
+    std::string error;
+    ASSERT_TRUE(ParseReplay(FormatReplay(assisted), read, error)) << error;
+    EXPECT_TRUE(read.Assisted());
+    EXPECT_EQ(read.pace, pace);
+    SetGamePace(pace);
+    const ReplayResult result = RunReplay(read, Options());
+    SetGamePace(100);
+    EXPECT_TRUE(result.met) << pace << " %: " << result.line;
+  }
+  Replay bad;
+  std::string error;
+  EXPECT_FALSE(ParseReplay("lumivane-replay 1\nstart stage 1\npace 0\nexpect ends 1\nframes\nend\n", bad, error));
 }
 
 }  // namespace
