@@ -56,6 +56,8 @@ class Appli {
   // A run of `frames` frames was just kept as the best of `keptStage`: the
   // stage select and, while that stage is played, the game show it.
   void NoteNewBest(int keptStage, int frames);
+  // Another game runs on the same player folder: the title says so.
+  void SetSharedFolder(bool shared) { sharedFolder = shared; }
 
   // ---- for tools and tests
   // Skips the menus: the next frame builds a Game for `stageNumber` in save
@@ -126,6 +128,7 @@ class Appli {
   Fps* fps;
   LoopHook* hook = nullptr;
   BestRuns* bestRuns = nullptr;
+  bool sharedFolder = false;
   // ---- watching a best run from the stage select
   bool WatchKeyPressed();
   void StartWatch();

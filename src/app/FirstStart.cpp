@@ -30,6 +30,7 @@ void Note(const char* path, bool written, std::vector<std::string>& created, std
 
 std::vector<std::string> CreateMissingPlayerFiles(std::vector<std::string>& failed) {
   std::vector<std::string> created;
+  const PlayerFilesLock lock;  // a game starting beside this one may be writing them
   for (int slot = 0; slot < SaveFile::kSlotCount; ++slot) {
     const char* path = SaveFile::PathFor(slot);
     if (!platform::PathExists(path)) Note(path, WriteEmptySlot(path), created, failed);

@@ -18,6 +18,7 @@
 #include "platform/files/DataSearch.h"
 #include "platform/files/FilePath.h"
 #include "platform/Host.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -111,6 +112,8 @@ int main(int argc, char** argv) {
   appli->SetLoopHook(hook);
   appli->SetBestRuns(bestRuns);
   appli->SetGhosts(line.ghost);
+  // A second game on the folder may go on: the lock around each write keeps both games' clears.
+  appli->SetSharedFolder(!ClaimPlayerFolder());
   if (appli->Initialize() == -1) {
     delete appli;
     delete bestRuns;

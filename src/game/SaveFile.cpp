@@ -43,6 +43,10 @@ SaveFile::Status SaveFile::RecordClear(int slot, int stage, int (&flags)[kEntrie
   const char* path = PathFor(slot);
   if (path == nullptr || stage < 1 || stage > kEntries) return ReadError;
 
+  // Another game on the same folder may be clearing too: the read, the merge
+  // and the replacement happen under one lock, so its clear is kept in ours.
+  const PlayerFilesLock lock;
+  if (!lock.MayWrite()) return WriteError;  // written on a later try, merged with the other's
   // One byte more than a save holds tells an exact file from a longer one.
   unsigned char bytes[kBytes + 1] = {};
   errno = 0;

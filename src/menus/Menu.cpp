@@ -19,6 +19,11 @@ int Clamp(int value, int low, int high) { return std::max(low, std::min(value, h
 // The option a setting shows: 0 (left), or 1 (right) for any other value.
 int OptionOf(int value) { return value != 0 ? 1 : 0; }
 
+// "Another game is running on this player folder", in the title's top right corner.
+constexpr const char* kSharedNoticePicture = "data/メッセージ/二重起動.png";
+constexpr int kSharedNoticeX = 484;
+constexpr int kSharedNoticeY = 16;
+
 // Handles start at 1; 0 and -1 hold no picture.
 void ReleaseGraph(int& handle) {
   if (handle > 0) DeleteGraph(handle);
@@ -192,6 +197,7 @@ void Menu::ReleasePictures() {
   ReleaseGraph(titleBackground);
   ReleaseGraph(star);
   ReleaseGraphs(titleItems);
+  ReleaseGraph(sharedFolderNotice);
   ReleaseGraph(loadBackground);
   ReleaseGraphs(loadDigits);
   ReleaseGraphs(faces);
@@ -247,6 +253,11 @@ void Menu::DrawTitle() {
   DrawGraph(0, 0, titleBackground, FALSE);
   DrawStar(68, 467 + 57 * cursor, true);
   DrawGraph(89, 439 + 57 * cursor, titleItems[Clamp(cursor, 0, 3)], TRUE);
+  if (sharedFolderNotice > 0) DrawGraph(kSharedNoticeX, kSharedNoticeY, sharedFolderNotice, TRUE);
+}
+
+void Menu::ShowSharedFolderNotice() {
+  if (kind == MenuKind::Title && sharedFolderNotice <= 0) sharedFolderNotice = LoadGraph(kSharedNoticePicture, 0);
 }
 
 // ---- load screen

@@ -41,6 +41,11 @@ class Menu {
   virtual int GetKind();
   virtual int GetStage();
 
+  // ---- another game on the player's folder
+  // The title then says so, under the screen's own drawing, as a reminder that
+  // the two games share their saves.
+  void ShowSharedFolderNotice();
+
   // ---- best runs on the stage select
   // The clear frame of stage `stageNumber`'s kept best run, 0 for none: its
   // time is drawn on the stage's row after the screen's own drawing.
@@ -106,6 +111,7 @@ class Menu {
   int titleBackground = -1;
   int star = -1;
   int titleItems[4];
+  int sharedFolderNotice = -1;  // loaded only when another game runs on the folder
   int loadBackground = -1;
   int loadDigits[50];
   int faces[4];

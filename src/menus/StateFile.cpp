@@ -20,6 +20,8 @@ void StateFile::Encode(const int settings[Setting::kCount], unsigned char (&byte
 int StateFile::Write(const int settings[Setting::kCount]) {
   unsigned char bytes[kBytes];
   Encode(settings, bytes);
+  const PlayerFilesLock lock;  // never between another game's read and write
+  if (!lock.MayWrite()) return -1;
   return WriteFileAtomically(kPath, bytes, sizeof bytes);
 }
 

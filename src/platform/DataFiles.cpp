@@ -223,3 +223,22 @@ int WriteFileAtomically(const char* path, const void* data, std::size_t size) {
   }
   return 0;
 }
+
+namespace {
+bool filesLocked = false;  // a lock nested in another of this program shares the outer one
+}  // namespace
+
+PlayerFilesLock::PlayerFilesLock() {
+  if (filesLocked) return;
+  mayWrite = platform::host::LockPlayerFiles();
+  owner = filesLocked = mayWrite;
+  if (!mayWrite) platform::host::UnlockPlayerFiles();
+}
+
+PlayerFilesLock::~PlayerFilesLock() {
+  if (!owner) return;
+  platform::host::UnlockPlayerFiles();
+  filesLocked = false;
+}
+
+bool ClaimPlayerFolder() { return platform::host::ClaimPlayerFolder(); }

@@ -26,6 +26,21 @@ bool FocusWaitBlocks();
 // folder into its lasting store and shows "write error" if that fails.
 void KeepPlayerFiles();
 
+// Two games may share the player's folder (two processes, or two pages on one
+// browser store). Every read, merge and replacement of one of its files holds
+// the folder's write lock from LockPlayerFiles to UnlockPlayerFiles, so no game
+// writes content that misses another's last write. LockPlayerFiles waits a
+// quarter of a second at most: false when another game holds the lock that
+// long (the caller writes nothing now and may try again); true when it has the
+// lock, and also when there is no lock to be had (a folder that keeps none),
+// since refusing every write then would lose more. Calls do not nest (the
+// facade's PlayerFilesLock sees to that).
+bool LockPlayerFiles();
+void UnlockPlayerFiles();
+// Marks this game as running on the player's folder until it ends; false when
+// another game already runs there.
+bool ClaimPlayerFolder();
+
 }  // namespace platform::host
 
 namespace platform {

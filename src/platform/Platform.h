@@ -161,6 +161,28 @@ int WriteFileAtomically(const char* path, const void* data, std::size_t size);
 // Removes temporaries that an interrupted WriteFileAtomically of `path` left behind.
 void RemoveStaleTemporaries(const char* path);
 
+// ---- the player's folder, which two games may share
+// Held while a save or the settings file is read, merged and replaced, so that
+// neither of two games on one folder replaces a file with content that misses
+// the other's last write. MayWrite is false when the other game held the lock
+// for a quarter of a second (a write takes milliseconds): write nothing then,
+// and try again later.
+class PlayerFilesLock {
+ public:
+  PlayerFilesLock();
+  PlayerFilesLock(const PlayerFilesLock&) = delete;
+  PlayerFilesLock& operator=(const PlayerFilesLock&) = delete;
+  ~PlayerFilesLock();
+  bool MayWrite() const { return mayWrite; }
+
+ private:
+  bool mayWrite = true;
+  bool owner = false;
+};
+// Marks this game as running on the player's folder (the working folder) until
+// it ends. False when another game already runs there; this one may go on.
+bool ClaimPlayerFolder();
+
 // ---- watching a replay
 // Keeps the frame last shown in the window, with the sound paused, for up to
 // `ms` milliseconds or until the watcher presses a key or closes the window.

@@ -125,6 +125,21 @@ TEST(SaveUnderRealFaults, ClearOfStageFiftyInSlotOne) {
   EXPECT_EQ(SaveFile::RecordClear(0, 50, flags), expected) << step;
 }
 
+// Run by scripts/check.d/shared-folder.sh, two at once on the folder it
+// prepares: each is a game that clears the stage LUMIVANE_SHARED_CLEAR names in
+// slot one and tries again while the other game writes, as the play scene does
+// on each frame of its clear.
+TEST(SaveOnASharedFolder, ClearOfTheStageTheEnvironmentNames) {
+  const char* stage = std::getenv("LUMIVANE_SHARED_CLEAR");
+  if (stage == nullptr) GTEST_SKIP() << "run by shared-folder.sh";
+  int flags[SaveFile::kEntries];
+  SaveFile::Status status = SaveFile::WriteError;
+  for (int frame = 0; frame < 600 && status == SaveFile::WriteError; ++frame) {
+    status = SaveFile::RecordClear(0, std::atoi(stage), flags);
+  }
+  EXPECT_EQ(status, SaveFile::Ok);
+}
+
 class SaveOnClear : public GameWorld {
  protected:
   void ClearStageOne() {
@@ -161,8 +176,10 @@ TEST_F(SaveOnClear, CutOffWriteKeepsTheOldFileWholeAndTriesAgain) {
     EXPECT_GE(Printed("write error\n"), 4u);
     EXPECT_EQ(ReadBytes("save1.dat"), old);
     size_t files = 0;
-    for (const auto& entry : fs::directory_iterator("."))
-      files += entry.is_regular_file() && entry.path().filename() != LastPlayed::kPath;
+    for (const auto& entry : fs::directory_iterator(".")) {
+      const auto name = entry.path().filename();
+      files += entry.is_regular_file() && name != LastPlayed::kPath && name != "lumivane-files.lock";
+    }
     EXPECT_EQ(files, 1u);  // no half-written temporary left behind
   }
   Frame();

@@ -88,6 +88,29 @@ TEST_F(MenuTest, TitleDownRepeatsFrom30AndClampsWithSound) {
   EXPECT_EQ(cursorAt, (std::vector<int>{1, 2, 3, 3}));
 }
 
+// With another game on the player's folder the title says so, drawn after the
+// screen's own calls, which stay as they are; without one nothing is loaded.
+TEST_F(MenuTest, TitleTellsOfAnotherGameOnTheFolderAfterItsOwnDrawing) {
+  ASSERT_EQ(det::WriteTestPicture("data/メッセージ/二重起動.png", 520, 72), 0);
+  std::vector<std::vector<det::Call>> frames;
+  for (const bool shared : {false, true}) {
+    auto menu = Build(MenuKind::Title);
+    if (shared) menu->ShowSharedFolderNotice();
+    det::ClearCalls();
+    menu->Draw(0);
+    frames.push_back(det::Calls());
+  }
+  ASSERT_EQ(frames[1].size(), frames[0].size() + 1);
+  for (std::size_t i = 0; i < frames[0].size(); ++i) {
+    EXPECT_EQ(frames[1][i].name, frames[0][i].name);
+    EXPECT_EQ(frames[1][i].file, frames[0][i].file);
+    EXPECT_EQ(frames[1][i].args.at(0), frames[0][i].args.at(0));
+    EXPECT_EQ(frames[1][i].args.at(1), frames[0][i].args.at(1));
+  }
+  EXPECT_EQ(frames[1].back().name, "DrawGraph");
+  EXPECT_EQ(frames[1].back().file, "data/メッセージ/二重起動.png");
+}
+
 TEST_F(MenuTest, TitleDownBeatsUpAndEffectsOffIsSilent) {
   auto menu = Build(MenuKind::Title);
   Step(*menu, {kDown, kUp});

@@ -55,7 +55,7 @@ OTHER_PICTURES = """設定/fps.png 設定/小数点.png 設定/光.png 設定/�
 キャラ/クリア/5.png スタッフロール/タイトル.png スタッフロール/サークル.png スタッフロール/スタッフ.png
 スタッフロール/めざしてね.png スタッフロール/おめでとう.png スタッフロール/END.png スタッフロール/額縁.png
 スタッフロール/メモリー.png メッセージ/クリア.png メッセージ/タイムアップ.png メッセージ/次へ.png メッセージ/エンディングへ.png
-エフェクト/帰還.png スタッフロール/enter.png メッセージ/フォーカス.png""".split()
+エフェクト/帰還.png スタッフロール/enter.png メッセージ/フォーカス.png メッセージ/二重起動.png""".split()
 
 TABLES = ["ステージ選択/曲番号.csv", "ステージ選択/難易度.csv", "ステージ情報/time.csv"]
 SONGS = ["曲/title.ogg", "曲/select.ogg", "曲/hp.ogg", "曲/ed.ogg"]

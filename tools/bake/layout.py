@@ -99,6 +99,7 @@ BURST = 64
 BURST_CELLS = 6
 HOME_RING = 48
 FOCUS_MESSAGE = (520, 84)
+SHARED_FOLDER_NOTICE = (520, 72)  # the title's top right corner, at (484, 16)
 MASK = 120
 BIG_ENEMY = 120
 

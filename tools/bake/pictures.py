@@ -624,6 +624,18 @@ def focus_message():
     return img
 
 
+def shared_folder_notice():
+    """Shown on the title when another game already runs on the same player folder."""
+    w, h = L.SHARED_FOLDER_NOTICE
+    img = gfx.rounded_panel(w, h, 14, (52, 30, 12, 225), (255, 190, 90, 255), 3, glow=(255, 150, 60))
+    lines = ["Another Lumivane is running on these saves", "Both keep their clears"]
+    for i, text in enumerate(lines):
+        size = gfx.fit_px(text, w - 36, 22 if i == 0 else 18)
+        gfx.glow_text(img, (w / 2, h * (0.34 + 0.36 * i)), text, size, WHITE, glow=(255, 140, 40), anchor="mm",
+                      glow_radius=3, stroke=2, stroke_colour=(70, 35, 10))
+    return img
+
+
 def burst_cell(k):
     """Cell k of the miss burst: a white-hot flash that opens into a red ring of sparks and fades."""
     size, s = L.BURST, 4
@@ -1062,6 +1074,7 @@ PICTURES = {
     "メッセージ/次へ.png": lambda: clear_prompt("Enter: next stage"),
     "メッセージ/エンディングへ.png": lambda: clear_prompt("Enter: staff roll"),
     "メッセージ/フォーカス.png": focus_message,
+    "メッセージ/二重起動.png": shared_folder_notice,
     "記録/数字.png": record_strip,
     "記録/ベスト.png": record_label,
     "記録/新記録.png": new_best,

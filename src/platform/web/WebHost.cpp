@@ -76,3 +76,12 @@ void platform::host::KeepPlayerFiles() {
   // Only the page keeps files; the replay runner under node writes straight to disk.
   EM_ASM({ if (Module["keepPlayerFiles"]) Module["keepPlayerFiles"](); });
 }
+
+// Not locked yet in the browser: two pages on one store can still lose each
+// other's update. A lock of the page's own (a Web Lock, or a BroadcastChannel)
+// belongs here.
+bool platform::host::LockPlayerFiles() { return true; }
+
+void platform::host::UnlockPlayerFiles() {}
+
+bool platform::host::ClaimPlayerFolder() { return true; }
