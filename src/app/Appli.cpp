@@ -417,6 +417,7 @@ void Appli::BuildGame() {
     game->SetSongNameImage(songNameImages, i);
   }
   game->SetSounds(&cursorSound, &decideSound);
+  game->SetWatched(watch != nullptr);
   for (int j = 0; j < kSettings; ++j) game->SetSetting(settings[j], j);
   game->SetComfort(options);
   scene = Scene::RunGame;

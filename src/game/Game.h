@@ -116,6 +116,8 @@ class Game {
     ghostOf = ghostStage;
     ghost = std::move(xy);
   }
+  // A run being watched: its clear banner offers no way on, as no key leads on.
+  void SetWatched(bool on) { watched = on; }
   // Update calls since the stage was built.
   int GetPlayFrames() const { return playFrames; }
   // For pictures of a stage (screenshots): stage 47 drawn lit, without its spotlight.
@@ -295,6 +297,7 @@ class Game {
   std::function<void()> onwardHook;
   int newBestFrames = 0;
   int playFrames = 0;
+  bool watched = false;
   int ghostOf = 0;
   std::vector<float> ghost;
   int DrawGhost();

@@ -327,7 +327,7 @@ int Game::DrawFeedback() {
   view.ufoX = player->GetX();
   view.ufoY = player->GetY();
   view.result = result;
-  view.enterLeadsOn = clearFrames >= kClearWait;
+  view.enterLeadsOn = clearFrames >= kClearWait && !watched;
   view.tick = tick;
   feedback.Draw(view);
   if (result == 1 && newBestFrames > 0) {
