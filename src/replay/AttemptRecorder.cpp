@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "platform/RunScript.h"
 #include "platform/files/FilePath.h"
+#include "replay/ReplayInputs.h"
 #include "replay/StageFingerprint.h"
 #include "replay/StateDigest.h"
 #include "stage/Geometry.h"
@@ -20,31 +21,7 @@ namespace {
 
 constexpr int kMaxFrames = 60 * 60 * 60;  // an hour: longer attempts are not kept
 
-// The eight replay inputs as the game saw them this frame, keyboard and pad alike.
-std::uint8_t InputOf(Key& key) {
-  const int pads[] = {key.GetRightPad(), key.GetLeftPad(), key.GetUpPad(), key.GetDownPad(),
-                      key.GetZPad(),     key.GetXPad()};
-  const std::uint8_t bits[] = {kReplayRight, kReplayLeft, kReplayUp, kReplayDown, kReplayZ, kReplayX};
-  std::uint8_t input = 0;
-  for (int i = 0; i < 6; ++i) {
-    if (key.CheckStatePad(pads[i]) > 0) input = static_cast<std::uint8_t>(input | bits[i]);
-  }
-  // The game pauses on the keyboard's Escape only.
-  if (key.GetKey(KEY_INPUT_ESCAPE) > 0) input = static_cast<std::uint8_t>(input | kReplayEscape);
-  if (key.CheckStatePad(key.GetEnterPad()) > 0) input = static_cast<std::uint8_t>(input | kReplayEnter);
-  return input;
-}
-
 // The slot's cleared stages; none when its file cannot be read.
-// Hold counts of the eight inputs as the replay plays them: keyboard and pad
-// merged, Escape from the keyboard alone (as InputOf reads them).
-std::array<int, 8> CountsOf(Key& key) {
-  return {key.CheckStatePad(key.GetRightPad()), key.CheckStatePad(key.GetLeftPad()),
-          key.CheckStatePad(key.GetUpPad()),    key.CheckStatePad(key.GetDownPad()),
-          key.CheckStatePad(key.GetZPad()),     key.CheckStatePad(key.GetXPad()),
-          key.GetKey(KEY_INPUT_ESCAPE),         key.CheckStatePad(key.GetEnterPad())};
-}
-
 std::vector<int> ClearedStagesOf(int slot) {
   int flags[SaveFile::kEntries] = {};
   SaveFile::ReadClears(slot, flags);
@@ -85,7 +62,7 @@ void AttemptRecorder::GameBuilding(int stage, int slot, const int* settings, boo
 
 // In the first frame: what was already held before it, one frame less than now.
 void AttemptRecorder::NoteHeldBefore(Key& key) {
-  const std::array<int, 8> counts = CountsOf(key);
+  const std::array<int, 8> counts = HoldCountsOf(key);
   for (std::size_t bit = 0; bit < counts.size(); ++bit) replay.heldBefore[bit] = counts[bit] > 1 ? counts[bit] - 1 : 0;
 }
 

@@ -2,38 +2,7 @@
 
 #include <algorithm>
 
-#include "app/Key.h"
-
-#include "platform/deterministic/Deterministic.h"
-#include "platform/Platform.h"
 #include "platform/RunScript.h"
-
-namespace {
-
-struct KeyBinding {
-  std::uint8_t bit;
-  int code;
-};
-
-constexpr KeyBinding kBindings[] = {
-    {kReplayRight, KEY_INPUT_RIGHT}, {kReplayLeft, KEY_INPUT_LEFT}, {kReplayUp, KEY_INPUT_UP},
-    {kReplayDown, KEY_INPUT_DOWN},   {kReplayZ, KEY_INPUT_Z},       {kReplayX, KEY_INPUT_X},
-    {kReplayEscape, KEY_INPUT_ESCAPE}, {kReplayEnter, KEY_INPUT_RETURN},
-};
-
-}  // namespace
-
-void HoldKeys(std::uint8_t input) {
-  for (const KeyBinding& binding : kBindings) det::SetKey(binding.code, (input & binding.bit) != 0);
-}
-
-void HoldBefore(Key& key, const Replay& replay) {
-  for (const KeyBinding& binding : kBindings) {
-    for (std::size_t bit = 0; bit < replay.heldBefore.size(); ++bit) {
-      if (binding.bit == (1u << bit)) key.SetHeld(binding.code, replay.heldBefore[bit]);
-    }
-  }
-}
 
 ReplayDriver::ReplayDriver(const Replay& played) : replay(played) {}
 

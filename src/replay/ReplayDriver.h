@@ -8,13 +8,7 @@
 
 #include "replay/LoopHook.h"
 #include "replay/ReplayFile.h"
-
-class Key;
-
-// Holds down the program's keys for one frame's input (ReplayKey bits).
-void HoldKeys(std::uint8_t input);
-// Gives `key` the hold counts the replay began with.
-void HoldBefore(Key& key, const Replay& replay);
+#include "replay/ReplayInputs.h"
 
 class ReplayDriver final : public LoopHook {
  public:

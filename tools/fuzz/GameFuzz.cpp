@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "app/Key.h"
@@ -19,6 +18,7 @@
 #include "platform/deterministic/Deterministic.h"
 #include "platform/Platform.h"
 #include "platform/PlatformMode.h"
+#include "replay/ReplayInputs.h"
 
 namespace {
 
@@ -27,9 +27,6 @@ constexpr int kPlaying = 3;  // the scene number of a running Game
 constexpr int kFrameMs = 16;
 constexpr int kStageCount = 50;
 const char* const kKinds[] = {"start", "goal", "enemy", "block"};
-// The pause screen is not played: it shows nothing that the stage files change.
-constexpr int kKeys[] = {KEY_INPUT_RIGHT, KEY_INPUT_LEFT, KEY_INPUT_UP, KEY_INPUT_DOWN,
-                         KEY_INPUT_Z,     KEY_INPUT_X,    KEY_INPUT_RETURN};
 
 std::string StageFilePath(const char* kind, int stage) {
   return std::string("data/ステージ情報/") + kind + "/stage" + std::to_string(stage) + ".csv";
@@ -44,10 +41,6 @@ void WriteStageFiles(int stage, const std::uint8_t* data, std::size_t size) {
         .write(reinterpret_cast<const char*>(data + begin), static_cast<std::streamsize>(end - begin));
     begin = end < size ? end + 1 : size;
   }
-}
-
-void HoldKeys(std::uint8_t bits) {
-  for (int k = 0; k < static_cast<int>(std::size(kKeys)); ++k) det::SetKey(kKeys[k], (bits >> k & 1) != 0);
 }
 
 void Play(int stage, const std::uint8_t* data, std::size_t size) {
@@ -68,7 +61,9 @@ void Play(int stage, const std::uint8_t* data, std::size_t size) {
   int noSound = -1;
   game.SetSounds(&noSound, &noSound);
   for (int frame = 0; frame < kFrames && game.GetNextScene() == kPlaying; ++frame) {
-    HoldKeys(size == 0 ? 0 : data[static_cast<std::size_t>(frame) % size]);
+    // The pause screen is not played: it shows nothing that the stage files change.
+    const std::uint8_t bits = size == 0 ? 0 : data[static_cast<std::size_t>(frame) % size];
+    HoldKeys(static_cast<std::uint8_t>(bits & ~kReplayEscape));
     key.UpdateKeyboard();
     key.UpdatePad();
     game.Update();
