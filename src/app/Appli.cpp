@@ -187,7 +187,7 @@ void Appli::BuildMenu() {
 // The ghost of the game's stage: the way the UFO took in its kept best run,
 // when that run still clears and the way belongs to it.
 void Appli::GiveGhost() {
-  if (!ghosts || bestRuns == nullptr || game == nullptr) return;
+  if (!(ghosts || options.ghost) || bestRuns == nullptr || game == nullptr) return;
   const int stageNumber = game->GetStage();
   const int frames = bestRuns->ClearFrame(stageNumber);
   GhostPath ghost;
@@ -422,7 +422,7 @@ void Appli::BuildGame() {
   game->SetComfort(options);
   scene = Scene::RunGame;
   if (watch == nullptr) GiveGhost();
-  if (hooked || (ghosts && watch == nullptr)) {
+  if (hooked || ((ghosts || options.ghost) && watch == nullptr)) {
     game->SetOnwardHook([this, hooked] {
       if (hooked) hook->GameBuilding(game->GetStage(), MenuResult::SlotOf(lastMenuResult), settings, true);
       GiveGhost();

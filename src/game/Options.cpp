@@ -103,6 +103,10 @@ bool ApplyLine(const std::string& name, const std::string& value, Options& optio
     }
     return false;
   }
+  if (name == "ghost" && (value == "on" || value == "off")) {
+    options.ghost = value == "on";
+    return true;
+  }
   if (name == "pace" && (value == "100" || value == "75" || value == "50")) {
     options.pace = std::atoi(value.c_str());
     return true;
@@ -178,6 +182,7 @@ std::string Options::Format() const {
   }
   text += std::string("balls = ") + (contrastBalls ? "contrast" : "normal") + "\n";
   text += "pace = " + std::to_string(pace) + "\n";
+  text += std::string("ghost = ") + (ghost ? "on" : "off") + "\n";
   return text;
 }
 

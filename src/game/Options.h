@@ -19,6 +19,7 @@ struct Options {
   Flashes flashes = Flashes::Full;
   bool contrastBalls = false;
   int pace = 100;  // percent: 100, 75 or 50
+  bool ghost = false;  // a faint ghost of the stage's kept best run flies along
 
   // The game's own keys and buttons, and every comfort option off.
   static Options Defaults();

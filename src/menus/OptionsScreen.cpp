@@ -13,10 +13,11 @@ constexpr int kRumbleRow = 8;
 constexpr int kFlashesRow = 9;
 constexpr int kBallsRow = 10;
 constexpr int kPaceRow = 11;
-constexpr int kResetRow = 12;
-constexpr int kDoneRow = 13;
+constexpr int kGhostRow = 12;
+constexpr int kResetRow = 13;
+constexpr int kDoneRow = 14;
 constexpr int kTop = 112;
-constexpr int kRowHeight = 40;
+constexpr int kRowHeight = 37;
 constexpr int kLabelX = 96;
 constexpr int kKeysX = 330;
 constexpr int kPadX = 700;
@@ -125,6 +126,8 @@ void OptionsScreen::Change(int step) {
     options.flashes = static_cast<Options::Flashes>(value);
   } else if (cursor == kBallsRow) {
     options.contrastBalls = !options.contrastBalls;
+  } else if (cursor == kGhostRow) {
+    options.ghost = !options.ghost;
   } else if (cursor == kPaceRow) {
     const int* at = std::find(std::begin(kPaces), std::end(kPaces), options.pace);
     const int index = at == std::end(kPaces) ? 0 : static_cast<int>(at - std::begin(kPaces));
@@ -225,12 +228,13 @@ void OptionsScreen::DrawRow(int row, int y) {
     return;
   }
   static constexpr const char* kLabels[] = {"RUMBLE ON A MISS", "FLASHES", "BALLS", "PACE",
-                                            "RESET TO DEFAULTS", "DONE"};
+                                            "GHOST OF BEST", "RESET TO DEFAULTS", "DONE"};
   text.Draw(kLabelX, y, kLabels[row - kRumbleRow]);
   std::string value;
   if (row == kRumbleRow) value = options.rumble ? "ON" : "OFF";
   if (row == kFlashesRow) value = FlashesText(options.flashes);
   if (row == kBallsRow) value = options.contrastBalls ? "HIGH CONTRAST" : "NORMAL";
+  if (row == kGhostRow) value = options.ghost ? "ON" : "OFF";
   if (row == kPaceRow) value = std::to_string(options.pace) + " %" + (options.Assisted() ? "  (assisted)" : "");
   if (!value.empty()) text.Draw(kKeysX, y, "< " + value + " >");
 }

@@ -12,7 +12,7 @@ class Key;
 
 class OptionsScreen {
  public:
-  static constexpr int kRows = 14;  // 8 inputs, rumble, flashes, balls, pace, reset, done
+  static constexpr int kRows = 15;  // 8 inputs, rumble, flashes, balls, pace, ghost, reset, done
 
   OptionsScreen(Key* key, const Options& current);
   OptionsScreen(const OptionsScreen&) = delete;

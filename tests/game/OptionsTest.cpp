@@ -15,6 +15,7 @@ TEST_F(OptionsTest, WrittenOptionsReadBackTheSame) {
   options.flashes = Options::Flashes::Soft;
   options.contrastBalls = true;
   options.pace = 75;
+  options.ghost = true;
   ASSERT_EQ(options.Save(), 0);
   std::vector<std::string> messages;
   EXPECT_EQ(Options::Load(messages), options);
