@@ -133,6 +133,7 @@ class Stage:
         self.wait_until = 0         # play frame before which the UFO may not leave its start
         self.open_cells = set()     # cells whose blocks the UFO may pass once they vanish
         self.extra_blocked = set()
+        self.kept_clear = set()     # cells no ball's sweep may reach (where the UFO waits)
         self.start_choices = None   # stage 47: the nine starts
         self.route_override = None
         self.timed = []             # blinkers on the way itself, passed by timing
@@ -539,6 +540,8 @@ class Stage:
         if pattern not in EDGE_RUNNERS and not all(self.in_field(b) for b in boxes):
             return False  # its picture would cross the play frame into the margins
         m = self.margin if margin is None else margin
+        if check and self.crosses_cells(boxes, m, self.kept_clear):
+            return False  # it would sweep the spot where the UFO waits
         # a ball held in a walled box (its rebounds follow the box's walls) never meets the way
         across = check and box is None and self.way_quota is not None and self.crosses_way(boxes, m)
         ring = self.way_centres.get((cx, cy), 0)  # a ring's balls cross the way as one
@@ -1419,7 +1422,7 @@ BESIDE_WAY = {16: (4, 2, (3, -3), (421, 311), (1.2, 2.4)), 30: (12, 2, (1, -1, 2
               43: (16, 2, (2, -2), None, (0.6, 1.6)), 44: (20, 2, (2, -2, 1, -1), None, (0.8, 2.0)),
               42: (6, 1, (1, -1, 2, -2), None, (0.6, 1.5)), 47: (65, 2, (2, -2, 1, -1), None, (1.9, 3.4)), 50: (234, 2, (-2, 2), None, (0.6, 1.6)),
               49: (20, 2, (2, -2, 1, -1), None, (0.8, 2.0)),
-              45: (10, 2, (2, -2, 1, -1), None, (0.8, 1.8)), 41: (50, 2, (1, -1, 2, -2), None, (1.9, 3.4))}
+              45: (16, 2, (2, -2, 1, -1), None, (0.8, 1.8)), 41: (50, 2, (1, -1, 2, -2), None, (1.9, 3.4))}
 
 # stages whose spots beside the way begin this many cells along it (else at its start)
 BESIDE_WAY_FROM = {45: 34}
@@ -1526,9 +1529,22 @@ def box44_stage(no, pool, count):
     return s
 
 
+# stage 45: cells in front of the gates, on the start's side, that no ball sweeps: the long wait
+# there is spent watching the decoys, not dodging a ball that meets the UFO at one frame
+WAIT_ROOM = {45: (2, 4)}   # rows beyond the gates' first and last, columns in front of them
+
+
+def wait_room(s):
+    rows, cols = WAIT_ROOM[s.no]
+    near_col = min(c for _, c in s.open_cells)
+    top, bottom = min(r for r, _ in s.open_cells), max(r for r, _ in s.open_cells)
+    return {(r, c) for r in range(top - rows, bottom + rows + 1) for c in range(near_col - cols, near_col)}
+
+
 def decoy_stage(no, pool, count):
     s = gate_stage(no, [], 0, 7, 800)
     s.margin = difficulty_margin(no)
+    s.kept_clear = wait_room(s)
     placed = 0
     for _ in range(400):
         if placed >= 12:
@@ -2012,7 +2028,8 @@ IDEAS = {
     44: "Lost satellite: a walled box over x 1230-1740, y 220-1270 holds balls (1601) and rebounding movers "
         "whose rebounds follow its walls; the way runs round it while blocks shuttle across the way.",
     45: "Saucer parade: decoy UFOs (enemy kind 9) roam among the balls, and a wall of gates (kind 7) holds "
-        "the UFO until play frame 800: tell the decoys from the real dangers while waiting.",
+        "the UFO until play frame 800: tell the decoys from the real dangers while waiting in the room "
+        "before the gates, which no ball sweeps.",
     46: "The chaser: a race against the rival (kind 10, pattern 230) along a maze built from its own route, "
         "with warp pairs where it teleports; reach the goal before it reaches the top. The balls stand "
         "still while the UFO is in the bottom row.",
