@@ -74,6 +74,7 @@ int Game::LoadResources() {
   if (stage != kTestStage) {
     feedback.Load();
     clockWarning.Load();
+    startHint.Load();
   }
   return 0;
 }
@@ -102,6 +103,7 @@ int Game::ReleaseResources() {
   Release(flashImage);
   feedback.Release();
   clockWarning.Release();
+  startHint.Release();
   DeleteSoundMem(failSound);
   failSound = -1;
   DeleteSoundMem(music);

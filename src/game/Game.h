@@ -15,6 +15,7 @@
 #include "game/FrameRestore.h"
 #include "game/Options.h"
 #include "game/PlayFeedback.h"
+#include "game/StartHint.h"
 #include "game/RecordMarks.h"
 #include "stage/StageRules.h"
 #include "stage/Geometry.h"
@@ -31,6 +32,7 @@ class Game {
   static constexpr int kStageCount = geo::kStageCount;
   // Frames of a clear before Enter leads on.
   static constexpr int kClearWait = 100;
+  static constexpr int kStartFrames = 70;  // the start sequence, before the clock runs
   // Started from the title: only the UFO moves, with no clock, display or save.
   static constexpr int kTestStage = geo::kTestStage;
 
@@ -293,6 +295,7 @@ class Game {
   // The margins drawn again over each finished frame of play.
   FrameRestore frameRestore;
   ClockWarning clockWarning;
+  StartHint startHint;
   bool wholeField = false;
   std::function<void()> onwardHook;
   int newBestFrames = 0;

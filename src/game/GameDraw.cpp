@@ -330,6 +330,7 @@ int Game::DrawFeedback() {
   view.enterLeadsOn = clearFrames >= kClearWait && !watched;
   view.tick = tick;
   feedback.Draw(view);
+  startHint.Draw(stage, countdown < kStartFrames || tick < Rules().ufoWait);
   if (result == 1 && newBestFrames > 0) {
     records.DrawNewBest(365, PlayFeedback::BannerCentreY(view) - 92, newBestFrames);
   }

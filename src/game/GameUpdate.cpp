@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kStartFrames = 70;
 constexpr int kClockStartFrame = 69;
 constexpr int kFrameCap = 100000;
 constexpr double kUfoCentre = geo::kUfoCentre;

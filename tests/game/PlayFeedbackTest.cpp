@@ -170,3 +170,30 @@ TEST_F(PlayFeedbackTest, PausePanelIsNotCoveredByTheBurst) {
 }
 
 }  // namespace
+
+// The stages that first ask for the fast and the slow move name its key over
+// their start sequence and the wait before the UFO may move, as the frame's
+// last picture; once it may move the hint is gone, and other stages show none.
+TEST_F(PlayFeedbackTest, StartHintNamesTheNewMoveUntilTheUfoMayMove) {
+  struct Case {
+    int stage;
+    const char* hint;
+  } cases[] = {{7, "data/メッセージ/ヒント高速.png"}, {8, "data/メッセージ/ヒント低速.png"}, {6, nullptr}};
+  const std::vector<std::string> hints = {"data/メッセージ/ヒント高速.png", "data/メッセージ/ヒント低速.png"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stage);
+    Stage(c.stage, true);
+    Start(c.stage);
+    for (int frame = 1; frame <= 130; ++frame) {
+      RecordedFrame();
+      const bool starting = frame < 100;  // 70 frames of start sequence, then a wait of 30
+      for (const std::string& hint : hints) {
+        const bool shown = c.hint != nullptr && hint == c.hint && starting;
+        ASSERT_EQ(Drawn(hint).size(), shown ? 1u : 0u) << "frame " << frame << " " << hint;
+        if (shown) {
+          ASSERT_EQ(LastDrawnFile(), hint) << "frame " << frame;
+        }
+      }
+    }
+  }
+}

@@ -95,6 +95,7 @@ CHAR = 80
 CLEAR_BANNER = (460, 84)
 CLEAR_PROMPT = (300, 38)
 TIME_UP_BANNER = (460, 84)
+START_HINT = (560, 44)   # the key of a new move, under the play area through a stage's start
 BURST = 64
 BURST_CELLS = 6
 HOME_RING = 48

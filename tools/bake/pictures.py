@@ -538,6 +538,16 @@ def time_up_banner():
     return img
 
 
+def start_hint(key, text):
+    """A key cap beside what it does: shown under the play area while a stage that first asks for
+    that move starts."""
+    w, h = L.START_HINT
+    img = gfx.rounded_panel(w, h, 10, (12, 18, 52, 225), GOLD + (255,), 2, glow=(255, 190, 60))
+    gfx.glow_text(img, (w / 2, h / 2), key + "  " + text, gfx.fit_px(key + "  " + text, w - 24, 22), WHITE,
+                  glow=(255, 190, 60), anchor="mm", glow_radius=3, glow_strength=1)
+    return img
+
+
 def clear_prompt(text):
     w, h = L.CLEAR_PROMPT
     img = gfx.rounded_panel(w, h, 10, (12, 18, 52, 225), (120, 180, 255, 255), 2)
@@ -1071,6 +1081,8 @@ PICTURES = {
     "メッセージ/カーソル.png": pause_cursor,
     "メッセージ/クリア.png": clear_banner,
     "メッセージ/タイムアップ.png": time_up_banner,
+    "メッセージ/ヒント高速.png": lambda: start_hint("Z / pad B:", "hold for the fast move"),
+    "メッセージ/ヒント低速.png": lambda: start_hint("X / pad X:", "hold for the slow move"),
     "メッセージ/次へ.png": lambda: clear_prompt("Enter: next stage"),
     "メッセージ/エンディングへ.png": lambda: clear_prompt("Enter: staff roll"),
     "メッセージ/フォーカス.png": focus_message,
