@@ -6,11 +6,12 @@
 
 namespace {
 
-// The mark and the time sit in the free strip below the play area.
-constexpr int kMarkX = 400;
-constexpr int kMarkY = 712;
-constexpr int kTimeX = 566;
-constexpr int kTimeY = 719;
+// The mark and the time sit in the play area's top left corner: the strip
+// below it carries the song and, on some stages, the hint of a key.
+constexpr int kMarkX = 66;
+constexpr int kMarkY = 106;
+constexpr int kTimeX = 224;
+constexpr int kTimeY = 113;
 
 }  // namespace
 
