@@ -28,6 +28,7 @@ namespace {
 constexpr int kStages = geo::kStageCount;
 constexpr int kSettings = Setting::kCount;
 constexpr int kOptionsKey = 0x18;  // O
+constexpr int kKeyLineY = 736;     // the top of the key line the menu screens carry
 
 }  // namespace
 
@@ -354,10 +355,22 @@ void Appli::RunOptions(int escape) {
   DrawMenuAdditions();
 }
 
-// After a screen's own drawing: the key to the options screen.
+// After a screen's own drawing: the key to the options screen, and with the
+// pad in use its own buttons over the key line baked into the screen.
 void Appli::DrawMenuAdditions() {
-  if (kind != MenuKind::Settings) return;
-  Hint::Draw(text, 512, 712, {{Hint::Press::Options, "controls and options"}});
+  using Press = Hint::Press;
+  if (kind == MenuKind::Settings) Hint::Draw(text, 512, 712, {{Press::Options, "controls and options"}});
+  if (!Hint::PadShown()) return;
+  std::vector<Hint::Part> parts;
+  switch (kind) {
+    case MenuKind::Title: parts = {{Press::Move, "choose"}, {Press::Confirm, "confirm"}}; break;
+    case MenuKind::Settings:
+      parts = {{Press::Move, "choose a row"}, {Press::Right, "change"}, {Press::Confirm, "on OK: save"},
+               {Press::Back, "back"}};
+      break;
+    default: parts = {{Press::Move, "choose"}, {Press::Confirm, "confirm"}, {Press::Back, "back to title"}}; break;
+  }
+  Hint::DrawPlated(text, 512, kKeyLineY, parts, 0, 1024);
 }
 
 void Appli::LeaveMenu() {

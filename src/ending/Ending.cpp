@@ -15,6 +15,7 @@ constexpr int kClosingFrom = 10700;  // the closing pictures show after this fra
 constexpr int kMaxBright = 155;      // the background never goes brighter
 constexpr int kPromptX = 640;        // "Enter: title" beside the END picture
 constexpr int kPromptY = 722;
+constexpr int kPromptWidth = 200;
 
 void ReleaseGraph(int& handle) {
   if (handle > 0) DeleteGraph(handle);
@@ -60,6 +61,7 @@ int Ending::LoadResources() {
   allCleared =
       std::all_of(std::begin(stageClears), std::end(stageClears), [](int c) { return c == 1; }) ? 1 : 0;
   enterPrompt = LoadGraph("data/スタッフロール/enter.png", 0);
+  hintText.Load();
   return 0;
 }
 
@@ -91,6 +93,11 @@ int Ending::Draw() {
     DrawGraph(450, 710, endImage, TRUE);
   }
   if (frame > kEnterFrom) DrawGraph(kPromptX, kPromptY, enterPrompt, TRUE);
+  // With the pad in use, its own button over the prompt.
+  if (frame > kEnterFrom && Hint::PadShown()) {
+    Hint::DrawPlated(hintText, kPromptX + kPromptWidth / 2, kPromptY + 8, {{Hint::Press::Confirm, "title"}}, kPromptX,
+                     kPromptX + kPromptWidth);
+  }
   return 0;
 }
 

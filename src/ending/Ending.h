@@ -5,6 +5,7 @@
 // Every picture and the song are released with the object.
 
 #include "app/Scene.h"
+#include "game/TextLine.h"
 #include "stage/Geometry.h"
 
 class Key;
@@ -56,6 +57,7 @@ class Ending {
   int pictureFrame = -1;
   int memoryHeading = -1;
   int enterPrompt = -1;  // "Enter: title", shown once Enter ends the roll
+  TextLine hintText;     // the pad's own button over it, with the pad in use
   int screenshots[kStageCount];
   int digits[10];
   int song = -1;

@@ -217,6 +217,8 @@ void Game::SetComfort(const Options& options) {
   rumble = options.rumble;
   flashes = options.flashes;
   feedback.SetFlashes(flashes);
+  hintText.Load();
+  feedback.SetText(&hintText);
   contrastBalls = options.contrastBalls && stage != kTestStage;
   if (!contrastBalls) return;
   // The same cells, told apart by shape and outline instead of colour alone.

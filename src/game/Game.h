@@ -16,6 +16,7 @@
 #include "game/Options.h"
 #include "game/PlayFeedback.h"
 #include "game/StartHint.h"
+#include "game/TextLine.h"
 #include "game/RecordMarks.h"
 #include "stage/StageRules.h"
 #include "stage/Geometry.h"
@@ -71,8 +72,9 @@ class Game {
   virtual int SetSongNameImage(int* table, int index);
   virtual int SetSounds(int* cursor, int* decide);
   virtual int SetSetting(int value, int index);
-  // The player's comfort and access choices (options.cfg); without a call the
-  // game plays as it always did. Call after LoadResources.
+  // The player's comfort and access choices (options.cfg), and the pictures of
+  // the hints that follow the device used last; without a call the game plays
+  // and looks as it always did. Call after LoadResources.
   void SetComfort(const Options& options);
 
   // ---- read-only state for tools (checksums, traces)
@@ -186,6 +188,7 @@ class Game {
   int DrawSpotlight();
   int DrawPausePanel();
   void DrawHarmless(const Enemy& enemy);
+  void DrawPauseHint();
   int DrawCharacter();
   int DrawStartCharacter(int x, int y);
   int DrawClearCharacter(int x, int y);
@@ -261,6 +264,7 @@ class Game {
   bool contrastBalls = false;
   int harmlessRing = -1;  // the high-contrast look of a ball that cannot hit yet
   int drawBright = 255;   // the brightness the frame is drawn at
+  TextLine hintText;      // the hints' pictures, loaded with the comfort choices
   int star1Image = -1;
   int star2Image = -1;
   int shootingStarImages[6] = {-1, -1, -1, -1, -1, -1};

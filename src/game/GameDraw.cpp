@@ -18,6 +18,7 @@ namespace {
 constexpr int kScreenWidth = 1024;
 constexpr int kDrawFrameWrap = 10000000;
 constexpr int kShootingCycle = 3000;
+constexpr int kPauseHintY = 500;  // just below the pause panel
 
 // A digit picture of ten, or no picture when the value is not a single digit.
 int Digit(const int* images, int value) { return value >= 0 && value <= 9 ? images[value] : -1; }
@@ -51,7 +52,19 @@ int Game::Draw(int paused) {
   if (paused == 0) DrawGhost();  // under the frame drawn again, so it stays in the play area
   RestoreFrame(paused);
   if (paused == 0) DrawFeedback();
+  if (paused >= 1) DrawPauseHint();
   return 0;
+}
+
+// Below the pause panel: what to press, as the device used last names it.
+void Game::DrawPauseHint() {
+  using Press = Hint::Press;
+  std::vector<Hint::Part> parts = {{Press::Move, "choose"}, {Press::Confirm, "confirm"}};
+  if (Hint::PadShown()) {
+    parts.push_back({Press::Pause, "resume"});
+    parts.push_back({Press::Back, "stage select"});
+  }
+  Hint::DrawPlated(hintText, 512, kPauseHintY, parts);
 }
 
 // The kept best run's UFO at the same frame of play, or where it ended.

@@ -72,6 +72,10 @@ void PlayFeedback::DrawClear(const View& view) const {
   if (!view.enterLeadsOn) return;
   const int prompt = view.stage == kLastStage ? endingPromptImage : nextPromptImage;
   DrawRotaGraph(kBannerX, y + kPromptBelow, 1.0, 0.0, prompt, TRUE);
+  if (text != nullptr && Hint::PadShown()) {
+    const char* what = view.stage == kLastStage ? "staff roll" : "next stage";
+    Hint::DrawPlated(*text, kBannerX, y + kPromptBelow - TextLine::kCharHeight / 2, {{Hint::Press::Confirm, what}});
+  }
 }
 
 // During the wait after a miss: the burst plays out where the UFO was hit,

@@ -7,6 +7,7 @@
 // of the frame.
 
 #include "game/Options.h"
+#include "game/TextLine.h"
 
 class PlayFeedback {
  public:
@@ -38,6 +39,8 @@ class PlayFeedback {
   void Release();
   // Fewer flashes: the hit burst at half its size, or none.
   void SetFlashes(Options::Flashes value) { flashes = value; }
+  // The pictures the way on is named with when the pad is in use.
+  void SetText(const TextLine* value) { text = value; }
   // The UFO's top-left corner when it missed, before it goes home; `byTime`
   // when the clock ran out.
   void NoteMiss(float x, float y, bool byTime = false);
@@ -59,6 +62,7 @@ class PlayFeedback {
   int homeRingImage = -1;
   int timeUpImage = -1;
   Options::Flashes flashes = Options::Flashes::Full;
+  const TextLine* text = nullptr;
   bool missNoted = false;
   bool timeUp = false;
   float missX = 0;

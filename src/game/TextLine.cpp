@@ -12,6 +12,7 @@ constexpr int kAcross = 19;
 constexpr int kButtonKinds = 12;
 constexpr int kFamilies = 4;
 constexpr int kGap = 24;  // between the parts of a hint
+constexpr int kPlateMargin = 10;
 
 // Inputs as the platform numbers them.
 constexpr int kRightInput = 0;
@@ -116,4 +117,16 @@ void Hint::Draw(const TextLine& text, int centreX, int y, const std::vector<Part
     x = pad ? text.DrawButton(x, y, PadButton(part.press)) : text.Draw(x, y, KeyWords(part.press));
     x = text.Draw(x, y, ": " + part.what) + kGap;
   }
+}
+
+void Hint::DrawPlated(const TextLine& text, int centreX, int y, const std::vector<Part>& parts, int left,
+                      int right) {
+  if (!text.Loaded()) return;
+  if (left == 0 && right == 0) {
+    const int half = Width(parts) / 2 + kPlateMargin;
+    left = centreX - half;
+    right = centreX + half;
+  }
+  DrawBox(left, y - kPlateMargin / 2, right, y + TextLine::kCharHeight + kPlateMargin / 2, GetColor(8, 10, 30), TRUE);
+  Draw(text, centreX, y, parts);
 }

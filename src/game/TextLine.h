@@ -18,6 +18,7 @@ class TextLine {
   ~TextLine();
 
   void Load();
+  bool Loaded() const { return !glyphs.empty(); }
   // Draws `text` with its top left at (x, y); gives the x just after it.
   int Draw(int x, int y, const std::string& text) const;
   // One PAD_BUTTON_* button of the pad now in use, centred on the line at y.
@@ -41,6 +42,10 @@ class Hint {
   // The width of the line, and the line drawn centred on x.
   static int Width(const std::vector<Part>& parts);
   static void Draw(const TextLine& text, int centreX, int y, const std::vector<Part>& parts);
+  // The same on a dark plate that covers what lies beneath, from `left` to `right`
+  // (the whole line's width and a margin when both are 0).
+  static void DrawPlated(const TextLine& text, int centreX, int y, const std::vector<Part>& parts, int left = 0,
+                         int right = 0);
   // Keyboard words for a press ("Enter", "Esc", the bound keys).
   static std::string KeyWords(Press press);
   // The pad button that does it, or 0.

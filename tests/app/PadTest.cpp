@@ -178,3 +178,16 @@ TEST_F(PadTest, ABoundKeyChangesWhatItDoesAndSurvivesARestart) {
   }
   Options::Defaults().Apply();
 }
+
+// The hints name the pad's own buttons while the pad was used last, the keys once a key is pressed.
+TEST_F(PadTest, HintsFollowTheDeviceUsedLast) {
+  EXPECT_EQ(IsPadUsedLast(), 0);
+  Press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  EXPECT_EQ(IsPadUsedLast(), 1);
+  EXPECT_NE(GetPadFamily(), PAD_FAMILY_NONE);
+  PushKey(SDL_SCANCODE_DOWN, true);
+  Frames(1);
+  PushKey(SDL_SCANCODE_DOWN, false);
+  Frames(1);
+  EXPECT_EQ(IsPadUsedLast(), 0);
+}
