@@ -16,6 +16,7 @@
 #include "app/ReplayWatch.h"
 #include "app/Startup.h"
 #include "platform/files/DataSearch.h"
+#include "platform/files/ChildProgram.h"
 #include "platform/files/FilePath.h"
 #include "platform/Host.h"
 #include "platform/Platform.h"
@@ -75,6 +76,7 @@ int Watch(const CommandLine& line) {
 int CheckKeptClear(const CommandLine& line) {
   const platform::DataSearch search = platform::SearchDataForThisProgram(line.dataFolder);
   if (search.folder.empty()) return kCannotStart;
+  platform::YieldToOthers();  // the game that asked goes on drawing its frames
   Replay replay;
   std::string error;
   if (!LoadReplay(line.checkClear, replay, error)) {

@@ -30,6 +30,12 @@ int StartThisProgram(const std::vector<std::string>& arguments) {
   return failed == 0 ? static_cast<int>(child) : -1;
 }
 
+void YieldToOthers() {
+  if (nice(10) == -1) {
+    // Already as low as it goes, or not allowed: the work runs all the same.
+  }
+}
+
 int ChildExitCode(int child) {
   int status = 0;
   const pid_t done = waitpid(static_cast<pid_t>(child), &status, WNOHANG);

@@ -14,6 +14,9 @@ namespace platform {
 // thrown away; returns the child's id, or -1 when it could not start.
 int StartThisProgram(const std::vector<std::string>& arguments);
 
+// For work done on the side: this run yields the processor to the game's frames.
+void YieldToOthers();
+
 // -1 while the child runs; else its exit code (128 + the signal that ended it).
 int ChildExitCode(int child);
 
