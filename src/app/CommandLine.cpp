@@ -5,22 +5,15 @@
 #include <climits>
 #include <cstdlib>
 
+#include "app/OptionTable.h"
+
 #ifndef LUMIVANE_VERSION
 #define LUMIVANE_VERSION "unknown"
 #endif
 
 namespace {
 
-// Sets an option's field from its value (nullptr for options without one);
-// false when the value is not acceptable.
-using Apply = bool (*)(CommandLine& line, const char* value);
-
-struct Option {
-  const char* name;
-  const char* valueName;  // nullptr: the option takes no value
-  const char* help;
-  Apply apply;
-};
+using Option = OptionRow<CommandLine>;
 
 bool ParseFrameCount(const char* text, long& count) {
   if (text == nullptr || *text < '0' || *text > '9') return false;
@@ -66,63 +59,22 @@ bool IsReplayFileName(const std::string& word) {
          word.compare(word.size() - ending.size(), ending.size(), ending) == 0;
 }
 
-const Option* FindOption(const std::string& name) {
-  for (const Option& option : kOptions) {
-    if (name == option.name) return &option;
-  }
-  return nullptr;
-}
-
-std::string Describe(const Option& option) {
-  std::string text = option.name;
-  if (option.valueName != nullptr) text += std::string(" ") + option.valueName;
-  return text;
-}
-
-// Applies one word (and the next, when it is the option's value); returns how
-// many words were used, or 0 with `line.error` set.
-int ApplyWord(CommandLine& line, const std::string& word, const char* next) {
-  const std::size_t equals = word.find('=');
-  const std::string name = word.substr(0, equals);
-  const Option* option = word.rfind("--", 0) == 0 ? FindOption(name) : nullptr;
-  if (option == nullptr && IsReplayFileName(word) && line.replayFile.empty()) {
-    line.replayFile = word;  // a file manager opens a replay this way
-    return 1;
-  }
-  if (option == nullptr) {
-    line.error = (word.rfind("-", 0) == 0 ? "unknown option '" : "unexpected argument '") + word + "'";
-    return 0;
-  }
-  const bool inlineValue = equals != std::string::npos;
-  if (option->valueName == nullptr) {
-    if (inlineValue) line.error = std::string(option->name) + " takes no value";
-    else option->apply(line, nullptr);
-    return line.error.empty() ? 1 : 0;
-  }
-  const std::string value = inlineValue ? word.substr(equals + 1) : (next != nullptr ? next : "");
-  if ((!inlineValue && next == nullptr) || !option->apply(line, value.c_str())) {
-    line.error = "option " + Describe(*option) + " needs a valid " + option->valueName;
-    return 0;
-  }
-  return inlineValue ? 1 : 2;
-}
-
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
   CommandLine line;
-  for (int i = 1; i < argc;) {
-    const int used = ApplyWord(line, argv[i], i + 1 < argc ? argv[i + 1] : nullptr);
-    if (used == 0) break;
-    i += used;
-  }
+  // A file manager opens a replay by its name alone.
+  line.error = ReadOptions(std::span<const Option>(kOptions), argc, argv, line,
+                           [](CommandLine& read, const std::string& word) {
+                             if (!IsReplayFileName(word) || !read.replayFile.empty()) return false;
+                             read.replayFile = word;
+                             return true;
+                           });
   return line;
 }
 
 std::string UsageLine() {
-  std::string text = "usage: lumivane";
-  for (const Option& option : kOptions) text += " [" + Describe(option) + "]";
-  return text + " [FILE.replay]";
+  return "usage: lumivane" + OptionsUsage(std::span<const Option>(kOptions)) + " [FILE.replay]";
 }
 
 // The options' texts start in one column, two spaces right of the longest

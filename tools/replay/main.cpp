@@ -16,24 +16,54 @@
 #include <string>
 #include <vector>
 
+#include "ReplayRunner.h"
+#include "app/OptionTable.h"
 #include "replay/ReplayFile.h"
 #include "replay/StageFingerprint.h"
-#include "ReplayRunner.h"
 
 namespace {
 
-void Usage() {
-  std::fprintf(stderr,
-               "usage: lumivane-replay [--data DIR] [--record] [--shot FRAME:PATH]... "
-               "[--trace PATH] [--calls PATH] [--keep DIR] FILE...\n");
-}
+// The command line as read: the runs' options, the files and what to do with them.
+struct ReplayLine {
+  ReplayOptions options;
+  std::vector<std::string> files;
+  bool record = false;
+  std::string keepDir;
+};
 
-bool ParseShot(const char* text, ReplayOptions& options) {
+
+bool ReadShot(ReplayLine& line, const char* text) {
+  ReplayOptions& options = line.options;
   char* end = nullptr;
   const long frame = std::strtol(text, &end, 10);
   if (end == text || *end != ':' || frame < 1 || end[1] == '\0') return false;
   options.shots.emplace_back(static_cast<int>(frame), std::string(end + 1));
   return true;
+}
+
+using Row = OptionRow<ReplayLine>;
+const Row kRows[] = {
+    {"--data", "DIR", "the data folder", [](ReplayLine& l, const char* v) { return !(l.options.dataDir = v).empty(); }},
+    {"--record", nullptr, "write each replay back with the run's checksums",
+     [](ReplayLine& l, const char*) { return l.record = true; }},
+    {"--shot", "FRAME:PATH", "a picture of frame FRAME (more than one may be asked)", ReadShot},
+    {"--trace", "PATH", "the state of every frame", [](ReplayLine& l, const char* v) { return !(l.options.tracePath = v).empty(); }},
+    {"--calls", "PATH", "every platform call of every frame",
+     [](ReplayLine& l, const char* v) { return !(l.options.callsPath = v).empty(); }},
+    {"--keep", "DIR", "keep each run's folder in DIR", [](ReplayLine& l, const char* v) { return !(l.keepDir = v).empty(); }},
+};
+
+// Every word that is not an option names a replay file.
+bool ReadFile(ReplayLine& line, const std::string& word) {
+  if (word.empty() || word[0] == '-') return false;
+  line.files.push_back(word);
+  return true;
+}
+
+int Usage(const std::string& why) {
+  if (!why.empty()) std::fprintf(stderr, "lumivane-replay: %s\n", why.c_str());
+  std::fprintf(stderr, "usage: lumivane-replay%s FILE...\n", OptionsUsage(std::span<const Row>(kRows)).c_str());
+  return 2;
 }
 
 // Runs the replay and writes it back with fresh checksums and outcome frame.
@@ -81,31 +111,15 @@ bool KeepPathFor(const std::string& keepDir, const std::string& file, std::strin
 }  // namespace
 
 int main(int argc, char** argv) {
-  ReplayOptions options;
-  options.dataDir = LUMIVANE_DEFAULT_DATA;
-  std::vector<std::string> files;
-  bool record = false;
-  std::string keepDir;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (arg == "--data" && hasValue) options.dataDir = argv[++i];
-    else if (arg == "--record") record = true;
-    else if (arg == "--trace" && hasValue) options.tracePath = argv[++i];
-    else if (arg == "--calls" && hasValue) options.callsPath = argv[++i];
-    else if (arg == "--keep" && hasValue) keepDir = argv[++i];
-    else if (arg == "--shot" && hasValue && ParseShot(argv[i + 1], options)) ++i;
-    else if (!arg.empty() && arg[0] == '-') {
-      Usage();
-      return 2;
-    } else {
-      files.push_back(arg);
-    }
-  }
-  if (files.empty()) {
-    Usage();
-    return 2;
-  }
+  ReplayLine line;
+  line.options.dataDir = LUMIVANE_DEFAULT_DATA;
+  const std::string error = ReadOptions(std::span<const Row>(kRows), argc, argv, line, ReadFile);
+  if (!error.empty()) return Usage(error);
+  if (line.files.empty()) return Usage("");
+  const ReplayOptions& options = line.options;
+  const std::vector<std::string>& files = line.files;
+  const bool record = line.record;
+  const std::string& keepDir = line.keepDir;
   std::vector<ReplayOptions> runOptions(files.size(), options);
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (!keepDir.empty() && !KeepPathFor(keepDir, files[i], runOptions[i].keepPath)) return 2;
