@@ -27,6 +27,7 @@
 #include "BareReplay.h"
 #include "FrameStats.h"
 #include "ProgramRun.h"
+#include "app/OptionTable.h"
 #include "replay/StateDigest.h"
 #include "platform/deterministic/Deterministic.h"
 
@@ -281,34 +282,26 @@ int MeasurePacing(const Options& options, std::vector<RunPlan>& plans) {
   return 0;
 }
 
-bool ParseOptions(int argc, char** argv, Options& options) {
-  for (int i = 1; i < argc; ++i) {
-    const bool hasValue = i + 1 < argc;
-    const std::string flag = argv[i];
-    if (flag == "--data" && hasValue) {
-      options.dataDir = argv[++i];
-    } else if (flag == "--replays" && hasValue) {
-      options.replayDir = argv[++i];
-    } else if (flag == "--renderer" && hasValue) {
-      options.renderer = argv[++i];
-    } else if (flag == "--frames" && hasValue) {
-      options.frames = std::atoi(argv[++i]);
-    } else if (flag == "--limit" && hasValue) {
-      options.limit = std::atoi(argv[++i]);
-    } else if (flag == "--bare-window" && hasValue) {
-      const std::string kind = argv[++i];
-      if (kind != "plain" && kind != "game") return false;
-      options.bareWindow = kind == "game" ? BareWindow::LikeTheGame : BareWindow::Plain;
-    } else if (flag == "--memory") {
-      options.memory = true;
-    } else if (flag == "--pacing") {
-      options.pacing = true;
-    } else {
-      return false;
-    }
-  }
-  return options.frames > 0 && (options.renderer == "software" || options.renderer == "opengl");
-}
+using Row = OptionRow<Options>;
+const Row kRows[] = {
+    {"--data", "DIR", "the data folder", [](Options& o, const char* v) { return !(o.dataDir = v).empty(); }},
+    {"--replays", "DIR", "the replays folder", [](Options& o, const char* v) { return !(o.replayDir = v).empty(); }},
+    {"--renderer", "software|opengl", "SDL's renderer",
+     [](Options& o, const char* v) {
+       o.renderer = v;
+       return o.renderer == "software" || o.renderer == "opengl";
+     }},
+    {"--frames", "N", "frames per scene", [](Options& o, const char* v) { return ReadWholeNumber(v, 1, 1000000, o.frames); }},
+    {"--limit", "N", "frames per run at most", [](Options& o, const char* v) { return ReadWholeNumber(v, 0, 100000000, o.limit); }},
+    {"--bare-window", "plain|game", "the bare replay's window",
+     [](Options& o, const char* v) {
+       const std::string kind = v;
+       o.bareWindow = kind == "game" ? BareWindow::LikeTheGame : BareWindow::Plain;
+       return kind == "plain" || kind == "game";
+     }},
+    {"--memory", nullptr, "measure memory instead", [](Options& o, const char*) { return o.memory = true; }},
+    {"--pacing", nullptr, "measure the pacing instead", [](Options& o, const char*) { return o.pacing = true; }},
+};
 
 // The renderer, unpaced; the software one on SDL's window-less video driver
 // unless a driver is named, and no sound card needed.
@@ -323,10 +316,11 @@ void ChooseDrivers(const Options& options) {
 
 int main(int argc, char** argv) {
   Options options;
-  if (!ParseOptions(argc, argv, options)) {
-    std::fprintf(stderr,
-                 "usage: lumivane-render-bench [--data DIR] [--replays DIR] "
-                 "[--renderer software|opengl] [--frames N] [--limit N] [--bare-window plain|game] [--memory | --pacing]\n");
+  const std::string error = ReadOptions(std::span<const Row>(kRows), argc, argv, options,
+                                        [](Options&, const std::string&) { return false; });
+  if (!error.empty()) {
+    std::fprintf(stderr, "lumivane-render-bench: %s\nusage: lumivane-render-bench%s\n", error.c_str(),
+                 OptionsUsage(std::span<const Row>(kRows)).c_str());
     return 2;
   }
   ChooseDrivers(options);

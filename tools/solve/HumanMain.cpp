@@ -24,15 +24,10 @@
 #include <vector>
 
 #include "HumanPlayer.h"
+#include "app/OptionTable.h"
 #include "stage/Geometry.h"
 
 namespace {
-
-void Usage() {
-  std::fprintf(stderr,
-               "usage: lumivane-human [--data DIR] [--runs N] [--first-seed N] [--reaction F] [--slip P] "
-               "[--margin PX] [--verbose] [--each] STAGE...\n");
-}
 
 bool ToNumber(const char* text, double low, double high, double& value) {
   char* end = nullptr;
@@ -140,55 +135,65 @@ void PlayStage(HumanOptions options, int runs, std::uint32_t firstSeed, bool ver
   std::fflush(stdout);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The command line as read: the player's options, the runs and the stages.
+struct HumanLine {
   HumanOptions options;
-  options.dataDir = LUMIVANE_DEFAULT_DATA;
   double runs = 50;
   double firstSeed = 1;
   bool verbose = false;
   bool each = false;
   std::vector<int> stages;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    const bool hasValue = i + 1 < argc;
-    double value = 0;
-    if (arg == "--data" && hasValue) {
-      options.dataDir = argv[++i];
-    } else if (arg == "--runs" && hasValue && ToNumber(argv[i + 1], 1, 100000, runs)) {
-      ++i;
-    } else if (arg == "--first-seed" && hasValue && ToNumber(argv[i + 1], 0, 4000000000.0, firstSeed)) {
-      ++i;
-    } else if (arg == "--reaction" && hasValue && ToNumber(argv[i + 1], 0, 120, value)) {
-      options.reaction = static_cast<int>(value);
-      ++i;
-    } else if (arg == "--slip" && hasValue && ToNumber(argv[i + 1], 0, 1, options.slip)) {
-      ++i;
-    } else if (arg == "--margin" && hasValue && ToNumber(argv[i + 1], 0, 100, options.margin)) {
-      ++i;
-    } else if (arg == "--verbose") {
-      verbose = true;
-    } else if (arg == "--each") {
-      each = true;
-    } else if (!arg.empty() && arg[0] != '-' && ToNumber(arg.c_str(), 1, 50, value)) {
-      stages.push_back(static_cast<int>(value));
-    } else {
-      Usage();
-      return 2;
-    }
-  }
-  if (stages.empty()) {
-    Usage();
-    return 2;
-  }
+};
+
+using Row = OptionRow<HumanLine>;
+const Row kRows[] = {
+    {"--data", "DIR", "the data folder", [](HumanLine& l, const char* v) { return !(l.options.dataDir = v).empty(); }},
+    {"--runs", "N", "runs per stage", [](HumanLine& l, const char* v) { return ToNumber(v, 1, 100000, l.runs); }},
+    {"--first-seed", "N", "the first run's seed",
+     [](HumanLine& l, const char* v) { return ToNumber(v, 0, 4000000000.0, l.firstSeed); }},
+    {"--reaction", "F", "frames the player takes to react",
+     [](HumanLine& l, const char* v) {
+       double value = 0;
+       if (!ToNumber(v, 0, 120, value)) return false;
+       l.options.reaction = static_cast<int>(value);
+       return true;
+     }},
+    {"--slip", "P", "how often a move slips", [](HumanLine& l, const char* v) { return ToNumber(v, 0, 1, l.options.slip); }},
+    {"--margin", "PX", "the room kept from the balls",
+     [](HumanLine& l, const char* v) { return ToNumber(v, 0, 100, l.options.margin); }},
+    {"--verbose", nullptr, "say how each run goes", [](HumanLine& l, const char*) { return l.verbose = true; }},
+    {"--each", nullptr, "a line per run", [](HumanLine& l, const char*) { return l.each = true; }},
+};
+
+bool ReadStage(HumanLine& line, const std::string& word) {
+  double value = 0;
+  if (word.empty() || word[0] == '-' || !ToNumber(word.c_str(), 1, 50, value)) return false;
+  line.stages.push_back(static_cast<int>(value));
+  return true;
+}
+
+int Usage(const std::string& why) {
+  if (!why.empty()) std::fprintf(stderr, "lumivane-human: %s\n", why.c_str());
+  std::fprintf(stderr, "usage: lumivane-human%s STAGE...\n", OptionsUsage(std::span<const Row>(kRows)).c_str());
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  HumanLine line;
+  line.options.dataDir = LUMIVANE_DEFAULT_DATA;
+  const std::string error = ReadOptions(std::span<const Row>(kRows), argc, argv, line, ReadStage);
+  if (!error.empty()) return Usage(error);
+  if (line.stages.empty()) return Usage("");
+  HumanOptions& options = line.options;
   if (!std::filesystem::is_directory(std::filesystem::path(options.dataDir) / "ステージ情報")) {
     std::fprintf(stderr, "%s holds no stage files (no ステージ情報 folder)\n", options.dataDir.c_str());
     return 2;
   }
-  for (int stage : stages) {
+  for (int stage : line.stages) {
     options.stage = stage;
-    PlayStage(options, static_cast<int>(runs), static_cast<std::uint32_t>(firstSeed), verbose, each);
+    PlayStage(options, static_cast<int>(line.runs), static_cast<std::uint32_t>(line.firstSeed), line.verbose, line.each);
   }
   return 0;
 }
