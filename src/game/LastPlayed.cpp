@@ -48,6 +48,8 @@ int LastPlayed::Read(int slot) {
 
 bool LastPlayed::Write(int slot, int stage) {
   if (!ValidSlot(slot) || stage < 1 || stage > geo::kStageCount) return false;
+  const PlayerFilesLock lock;  // another game on the folder keeps its slots' stages
+  if (!lock.MayWrite()) return false;
   int stages[kSlotCount];
   ReadAll(stages);
   if (stages[slot] == stage) return true;
