@@ -23,7 +23,8 @@ void Reset(std::uint32_t seed) {
   m.screen.bright[0] = m.screen.bright[1] = m.screen.bright[2] = 255;
   m.screen.drawMode = 0;
   m.input.ReleaseAll();
-  m.input.Controls() = platform::Bindings();
+  static const platform::Bindings kDefaultBindings;  // built once: a reset comes before every fuzz run
+  m.input.Controls() = kDefaultBindings;
   m.console.Clear();
   m.recorder.Clear();
   m.failedLoads.Clear();
