@@ -23,11 +23,17 @@ for target in $TARGETS; do
   cmake --build "$OUT" -j"$(nproc)" --target "fuzz-$target" || exit 1
   mkdir -p "$OUT/corpus/$target" "$OUT/crashes/$target"
   echo "--- fuzz-$target for ${SECONDS_EACH}s"
-  # Crashing inputs land in build-fuzz/crashes/NAME as crash-*, leak-*, timeout-* or oom-*.
+  # A replay's lines can be long (a clock line of 1,000 readings, a stage list
+  # of ranges): its inputs may be longer, and its dictionary holds the format's
+  # words and the edges of its numbers.
+  options=(-max_len=4096)
+  if [ "$target" = replay ]; then options=(-max_len=16384 -dict="$ROOT/tools/fuzz/replay.dict"); fi
+  # Crashing inputs land in build-fuzz/crashes/NAME as crash-*, leak-*, timeout-* or oom-*,
+  # wherever the target works (fuzz-game works in a scratch folder of its own).
   if ! (cd "$OUT/crashes/$target" &&
         ASAN_OPTIONS=detect_leaks=1 "$OUT/tools/fuzz/fuzz-$target" -max_total_time="$SECONDS_EACH" \
-          -max_len=4096 -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
-          "$OUT/corpus/$target" "$ROOT/tools/fuzz/corpus/$target" 2>&1 | tail -n 25); then
+          "${options[@]}" -artifact_prefix="$OUT/crashes/$target/" -timeout=20 -rss_limit_mb=2048 \
+          -print_final_stats=1 "$OUT/corpus/$target" "$ROOT/tools/fuzz/corpus/$target" 2>&1 | tail -n 25); then
     echo "fuzz-$target: FAILED (see build-fuzz/crashes/$target)"
     status=1
   fi

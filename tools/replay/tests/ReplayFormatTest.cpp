@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "replay/ReplayFile.h"
 
 namespace {
@@ -158,6 +162,39 @@ TEST(ReplayFormat, RefusesAClockLineWithMoreReadingsThanAFrameTakes) {
   std::string error;
   EXPECT_FALSE(ParseReplay("lumivane-replay 1\nexpect cleared 1\n" + line + "\n", replay, error));
   EXPECT_EQ(error, "line 3: cannot read 'clock'");
+}
+
+// The replay fuzzer's seeds: those meant to be read are, and those made to
+// hurt are refused where they hurt.
+TEST(ReplayFormat, TheFuzzSeedsReadOrAreRefusedAtTheirLine) {
+  const std::filesystem::path seeds = std::filesystem::absolute(
+      std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "fuzz" / "corpus" / "replay");
+  const struct {
+    const char* seed;
+    const char* error;  // "" when it reads
+  } cases[] = {
+      {"every-line", ""},
+      {"edges", ""},
+      {"byte-order-mark", ""},
+      {"stage3", ""},
+      {"cleared-intmax", "line 3: cannot read 'cleared'"},
+      {"cleared-ranges", "line 3: cannot read 'cleared'"},
+      {"settings-range", "line 3: cannot read 'settings'"},
+      {"clock-overflow", "line 4: cannot read 'clock'"},
+      {"ends-intmax", "line 3: cannot read 'expect'"},
+      {"frames-past-limit", "line 6: bad input run"},
+      {"clock-readings", "line 4: cannot read 'clock'"},
+      {"onward-data", "line 4: cannot read 'onward'"},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream text;
+    text << std::ifstream(seeds / c.seed, std::ios::binary).rdbuf();
+    ASSERT_FALSE(text.str().empty()) << c.seed;
+    Replay replay;
+    std::string error;
+    EXPECT_EQ(ParseReplay(text.str(), replay, error), *c.error == '\0') << c.seed << ": " << error;
+    EXPECT_EQ(error, c.error) << c.seed;
+  }
 }
 
 }  // namespace
