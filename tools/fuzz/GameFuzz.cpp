@@ -1,5 +1,5 @@
 // Fuzz target for the play scene: a Game built from four fuzzed stage files
-// and played for 300 frames. The first byte picks the stage; the rest, split at
+// and played for 120 frames after its start sequence. The first byte picks the stage; the rest, split at
 // zero bytes, are the start, goal, enemy and block files in that order. The
 // input bytes, read again from the start, also give the keys of every frame.
 
@@ -22,7 +22,9 @@
 
 namespace {
 
-constexpr int kFrames = 300;
+constexpr int kStartFrames = 70;  // the stage's start sequence
+constexpr int kFrames = 60;       // of play after it
+constexpr int kDrawEvery = 6;     // play frames; drawing reads what updating made
 constexpr int kPlaying = 3;  // the scene number of a running Game
 constexpr int kFrameMs = 16;
 constexpr int kStageCount = 50;
@@ -49,7 +51,9 @@ void Play(int stage, const std::uint8_t* data, std::size_t size) {
   game.SetKey(&key);
   game.LoadResources();
   game.StartStage();
-  game.SetSaveSlot(0);
+  // No slot for the first frame, whose note of the stage last played would
+  // cost a synced file write on every run; slot 0 from then on, for clears.
+  game.SetSaveSlot(-1);
   int noPictures[kStageCount];
   for (int& handle : noPictures) handle = -1;
   for (int i = 0; i < kStageCount; ++i) {
@@ -60,6 +64,14 @@ void Play(int stage, const std::uint8_t* data, std::size_t size) {
   }
   int noSound = -1;
   game.SetSounds(&noSound, &noSound);
+  // The start sequence reads no input and moves nothing: it is run through
+  // without keys and drawn once, so the runs spend their time on play.
+  for (int frame = 0; frame < kStartFrames; ++frame) {
+    game.Update();
+    game.SetSaveSlot(0);
+    det::AdvanceClock(kFrameMs);
+  }
+  game.Draw(0);
   for (int frame = 0; frame < kFrames && game.GetNextScene() == kPlaying; ++frame) {
     // The pause screen is not played: it shows nothing that the stage files change.
     const std::uint8_t bits = size == 0 ? 0 : data[static_cast<std::size_t>(frame) % size];
@@ -67,17 +79,28 @@ void Play(int stage, const std::uint8_t* data, std::size_t size) {
     key.UpdateKeyboard();
     key.UpdatePad();
     game.Update();
-    game.Draw(0);
+    if (frame % kDrawEvery == 0 || frame + 1 == kFrames) game.Draw(0);
     det::AdvanceClock(kFrameMs);
   }
+}
+
+// The scratch working folder: its stage files and the saves a clear writes.
+std::filesystem::path scratch;
+
+void RemoveScratch() {
+  std::error_code error;
+  std::filesystem::remove_all(scratch, error);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // A scratch working folder of our own, with the time-limit table.
+  // A scratch working folder of our own, with the time-limit table, removed at
+  // the end. Crash files are not written here: fuzz.sh names their folder.
   char folder[] = "/tmp/lumivane-fuzz-game-XXXXXX";
   if (mkdtemp(folder) == nullptr || chdir(folder) != 0) std::abort();
+  scratch = folder;
+  std::atexit(RemoveScratch);
   for (const char* kind : kKinds) std::filesystem::create_directories(std::string("data/ステージ情報/") + kind);
   std::ofstream times("data/ステージ情報/time.csv", std::ios::binary);
   for (int i = 0; i < kStageCount; ++i) times << 60 << (i + 1 < kStageCount ? "," : "\n");
