@@ -20,6 +20,9 @@ const [buildWeb, routeFile, shotsDir] = process.argv.slice(2);
 // desktop's picture of one frame: the two renderers scale and blend a little apart.
 const kMostMeanDifference = 2.0;
 const kShotFrames = [100, 300, 450];
+// The pad is plugged in while the page runs, and its A button gives the route's first Enter.
+const kPadPluggedAt = 30;
+const kFirstEnter = 61;
 const kKeys = { R: "ArrowRight", L: "ArrowLeft", U: "ArrowUp", D: "ArrowDown", Z: "z", X: "x",
                 E: "Escape", N: "Enter" };
 
@@ -156,6 +159,24 @@ async function holdKeys(page, held, letters) {
   }
 }
 
+// A pad the page sees through the Gamepad API (standard mapping, A is button 0).
+const fakeGamepad = () => {
+  let pad = null;
+  let stamp = 1;
+  navigator.getGamepads = () => (pad ? [pad] : []);
+  window.plugPad = () => {
+    pad = { id: "Test pad (STANDARD GAMEPAD)", index: 0, connected: true, mapping: "standard", timestamp: stamp++,
+            axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0 })) };
+    const event = new Event("gamepadconnected");
+    event.gamepad = pad;
+    window.dispatchEvent(event);
+  };
+  window.padButton = (index, down) => {
+    pad.buttons[index] = { pressed: down, value: down ? 1 : 0 };
+    pad.timestamp = stamp++;
+  };
+};
+
 // Taps into SDL's output node and tells whether anything but silence came out.
 async function soundReachesOutput(page) {
   await page.evaluate(() => {
@@ -193,6 +214,7 @@ async function main() {
     errors.push(error.message);
   });
   try {
+    await page.addInitScript(fakeGamepad);
     await page.clock.install({ time: 0 });
     await page.clock.pauseAt(1000);
     await page.goto(address);
@@ -203,7 +225,13 @@ async function main() {
     const held = new Set();
     let listening = false;
     for (let frame = 1; frame <= route.clearedAt; frame++) {
-      await holdKeys(page, held, route.frames[frame - 1]);
+      if (frame === kPadPluggedAt) await page.evaluate(() => window.plugPad());
+      if (frame === kFirstEnter || frame === kFirstEnter + 1) {
+        if (route.frames[frame - 1] !== (frame === kFirstEnter ? "N" : "")) throw new Error("the route's first Enter moved");
+        await page.evaluate((down) => window.padButton(0, down), frame === kFirstEnter);
+      } else {
+        await holdKeys(page, held, route.frames[frame - 1]);
+      }
       await stepTo(page, frame);
       if (frame === 62 && !listening) {
         await soundReachesOutput(page);
@@ -215,8 +243,9 @@ async function main() {
         fs.writeFileSync(path.join(shotsDir, "browser-" + frame + ".png"), shot);
         const desktop = fs.readFileSync(path.join(shotsDir, "frame-" + frame + ".png"));
         const difference = await meanDifference(page, shot, desktop);
+        const what = frame === 100 ? " (the pad's A button confirmed on the title)" : "";
         check(difference >= 0 && difference <= kMostMeanDifference,
-              `frame ${frame} matches the desktop's picture (mean difference ${difference.toFixed(3)} <= ${kMostMeanDifference})`);
+              `frame ${frame} matches the desktop's picture${what} (mean difference ${difference.toFixed(3)} <= ${kMostMeanDifference})`);
       }
     }
     await holdKeys(page, held, "");
