@@ -29,6 +29,8 @@ constexpr int kStages = geo::kStageCount;
 constexpr int kSettings = Setting::kCount;
 constexpr int kOptionsKey = 0x18;  // O
 constexpr int kKeyLineY = 736;     // the top of the key line the menu screens carry
+constexpr int kSelectLineX = 104;  // the stage select's, at its top left
+constexpr int kSelectLineY = 122;
 
 }  // namespace
 
@@ -359,8 +361,15 @@ void Appli::RunOptions(int escape) {
 // pad in use its own buttons over the key line baked into the screen.
 void Appli::DrawMenuAdditions() {
   using Press = Hint::Press;
-  if (kind == MenuKind::Settings) Hint::Draw(text, 512, 712, {{Press::Options, "controls and options"}});
+  if (kind == MenuKind::Settings) Hint::Draw(text, 512, 702, {{Press::Options, "controls and options"}});
   if (!Hint::PadShown()) return;
+  if (kind == MenuKind::StageSelect) {
+    // This screen's key line stands at its top left.
+    const std::vector<Hint::Part> parts = {
+        {Press::Move, "stage"}, {Press::Right, "ten stages"}, {Press::Confirm, "play"}, {Press::Back, "title"}};
+    Hint::DrawPlated(text, kSelectLineX + Hint::Width(parts) / 2, kSelectLineY, parts);
+    return;
+  }
   std::vector<Hint::Part> parts;
   switch (kind) {
     case MenuKind::Title: parts = {{Press::Move, "choose"}, {Press::Confirm, "confirm"}}; break;

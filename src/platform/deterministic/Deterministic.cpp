@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/Machine.h"
+#include "platform/Platform.h"
 
 using platform::Machine;
 using platform::TheMachine;
@@ -25,6 +26,7 @@ void Reset(std::uint32_t seed) {
   m.input.ReleaseAll();
   static const platform::Bindings kDefaultBindings;  // built once: a reset comes before every fuzz run
   m.input.Controls() = kDefaultBindings;
+  m.input.UsePad(PAD_FAMILY_NONE);
   m.console.Clear();
   m.recorder.Clear();
   m.failedLoads.Clear();
@@ -54,6 +56,8 @@ void SetPad(int bits) { TheMachine().input.SetPad(bits); }
 void SetPadButtons(int buttons) { TheMachine().input.SetPadButtons(buttons); }
 
 void UnplugPad() { TheMachine().input.NoteUnplugged(); }
+
+void UsePad(int family) { TheMachine().input.UsePad(family); }
 
 void AdvanceClock(int ms) {
   if (ms > 0) TheMachine().virtualClock += ms;

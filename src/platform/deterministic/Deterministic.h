@@ -38,6 +38,8 @@ void ReleaseAllKeys();
 void SetPad(int bits);
 void SetPadButtons(int buttons);  // PAD_BUTTON_* bits
 void UnplugPad();                 // the next TakePadUnplugged reads 1
+// A pad of `family` (PAD_FAMILY_*) was used last (PAD_FAMILY_NONE: the keyboard), for the hints.
+void UsePad(int family);
 
 // ---- virtual clock
 void AdvanceClock(int ms);

@@ -144,8 +144,13 @@ int Input::TakePressedPadButton() {
   return button;
 }
 
+void Input::UsePad(int family) {
+  setFamily = family;
+  padUsedLast = family != PAD_FAMILY_NONE;
+}
+
 int Input::PadFamily() const {
-  if (controller == nullptr) return PAD_FAMILY_NONE;
+  if (controller == nullptr) return setFamily;
   switch (SDL_GameControllerGetType(controller)) {
     case SDL_CONTROLLER_TYPE_XBOX360:
     case SDL_CONTROLLER_TYPE_XBOXONE: return PAD_FAMILY_LETTERS;

@@ -32,6 +32,7 @@ class Input {
   int TakePressedPadButton();
   bool PadUsedLast() const { return padUsedLast; }
   int PadFamily() const;  // PAD_FAMILY_*
+  void UsePad(int family);  // as if a pad of `family` was used last (without a controller)
   void Rumble(int strength, int ms);
 
   // SDL mode: one event; F11 and Alt+Enter ask for a full-screen toggle.
@@ -60,6 +61,7 @@ class Input {
   int pressedKey = -1;
   int pressedPadButton = 0;
   bool padUsedLast = false;
+  int setFamily = 0;  // PAD_FAMILY_NONE
   bool swallowReturn = false;  // the Return of an Alt+Enter stays away from the game
   SDL_GameController* controller = nullptr;
   SDL_JoystickID controllerId = -1;
