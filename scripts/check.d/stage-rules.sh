@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The stage generator's planning copies of the hole pull and the blinkers' timings must
-# agree with the game's own rules (tools/stages/rules_agree.py asks the game).
+# The stage tools' rule values (game_rules.py) and the generator's planning copies of the hole pull,
+# the blinkers and the circlers must agree with the game (tools/stages/rules_agree.py asks it).
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 exec python3 "$ROOT/tools/stages/rules_agree.py" "$ROOT/build"

@@ -5,6 +5,10 @@
 //   blink PATTERN DELAY N    -> N characters, '1' where the ball shows after play frame 1..N
 //   circle PATTERN SPEED DELAY N -> 2N numbers: the corner of a ball centred on (400, 400)
 //                               after play frame 1..N, x then y
+//   rules STAGE              -> "NAME VALUE ..." pairs: the stage's row of the rules the
+//                               generator lays stages out by (grid, wait, holes, gates, rebounds)
+//   constants                -> "NAME VALUE ..." pairs: the grid's geometry, the UFO's home
+//                               offset, the start sequence, the warp freeze and the UFO's speeds
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -12,8 +16,11 @@
 
 #include "app/FreshRun.h"
 #include "enemies/Enemy.h"
+#include "game/Game.h"
 #include "objects/UfoRules.h"
 #include "platform/Platform.h"
+#include "stage/Geometry.h"
+#include "stage/StageRules.h"
 
 namespace {
 
@@ -76,6 +83,32 @@ void AnswerCircle(std::istringstream& words) {
   std::printf("\n");
 }
 
+void AnswerRules(std::istringstream& words) {
+  int stage = 0;
+  words >> stage;
+  const StageRules& rules = StageRules::For(stage);
+  const StageRules::ReboundLines& lines = rules.reboundLines;
+  std::printf("rows %d cols %d ufo_wait %d holes %d spotlight %d pushable_kind %d leave_frame %d leave_kind %d "
+              "random_homes %d rebound %d rebound_x0 %.9g rebound_x1 %.9g rebound_y0 %.9g rebound_y1 %.9g\n",
+              rules.rows, rules.cols, rules.ufoWait, rules.holes ? 1 : 0, rules.spotlight ? 1 : 0,
+              rules.pushableKind, rules.blocksLeave.frame, rules.blocksLeave.kind, rules.randomHomes,
+              lines.present ? 1 : 0, static_cast<double>(lines.x0), static_cast<double>(lines.x1),
+              static_cast<double>(lines.y0), static_cast<double>(lines.y1));
+}
+
+void AnswerConstants() {
+  const ufo_rules::Velocity straight = ufo_rules::Steer(1, false, false);
+  const ufo_rules::Velocity diagonal = ufo_rules::Steer(5, false, false);
+  const ufo_rules::Velocity fast = ufo_rules::Steer(1, true, false);
+  const ufo_rules::Velocity slow = ufo_rules::Steer(1, false, true);
+  std::printf("cell %d field_left %.9g field_top %.9g home_x %.9g home_y %.9g ufo_size %d start_frames %d "
+              "warp_freeze %d straight %.9g diagonal %.9g fast %.9g slow %.9g\n",
+              geo::kCell, static_cast<double>(geo::kFieldLeft), static_cast<double>(geo::kFieldTop),
+              static_cast<double>(geo::kUfoSpawnX), static_cast<double>(geo::kUfoSpawnY), ufo_rules::kUfoSize,
+              Game::kStartFrames, ufo_rules::kWarpFreezeFrames, static_cast<double>(straight.x),
+              static_cast<double>(diagonal.x), static_cast<double>(fast.x), static_cast<double>(slow.x));
+}
+
 }  // namespace
 
 int main() {
@@ -91,6 +124,10 @@ int main() {
       AnswerBlink(words);
     } else if (question == "circle") {
       AnswerCircle(words);
+    } else if (question == "rules") {
+      AnswerRules(words);
+    } else if (question == "constants") {
+      AnswerConstants();
     } else {
       std::fprintf(stderr, "stage-rules-probe: unknown question: %s\n", line.c_str());
       return 2;

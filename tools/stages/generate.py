@@ -18,24 +18,22 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from shapes import SHAPES  # noqa: E402
+import game_rules as rules  # noqa: E402
 import lessons  # noqa: E402
 
 WARP_MARKS = {"A": 1, "B": 2}
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 HERE = os.path.join(ROOT, "assets", "stages")
-CELL = 30
-ORIGIN_X, ORIGIN_Y = 60, 100
+CELL = rules.CELL
+ORIGIN_X, ORIGIN_Y = rules.ORIGIN_X, rules.ORIGIN_Y
 
 
 def f32(v):
     return struct.unpack("f", struct.pack("f", v))[0]
 
 
-def grid_size(no):
-    if no <= 40:
-        return 20, 30
-    return (40, 60) if no < 50 else (40, 930)
+grid_size = rules.grid_size
 
 
 def cell_x(c):
@@ -114,8 +112,8 @@ WAVES = {610: 60, 611: 60, 612: 60, 613: 60, 614: 58, 615: 50, 616: 50, 617: 58,
 # patterns that by their rule run on until the field check sends them home: they may cross
 # the field's edge for the few frames before they return
 EDGE_RUNNERS = {600, 1000, 1100, 1105, 820, 830, 661, 662, 663, 664, 665, 1611, 1612}
-BOX_1602 = (600, 930, 400, 640)
-BOX_1601 = (1230, 1740, 220, 1270)
+BOX_1602 = rules.REBOUND_BOXES[1]
+BOX_1601 = rules.REBOUND_BOXES[44]
 
 
 class Stage:
@@ -716,12 +714,11 @@ BLACK_HOLES = read_holes("black")
 
 # ---------------------------------------------------------------- walking the corridor
 
-FIRST_MOVE = 101   # replay frame of the UFO's first move (start sequence and the wait before it)
 KEYS = {"R": 1, "L": 2, "U": 4, "D": 8, "Z": 16, "X": 32}
 
 
 def touching(x, y, cx, cy):
-    return cx + 30 >= x and cy + 30 >= y and cx <= x + 16 and cy <= y + 16
+    return cx + CELL >= x and cy + CELL >= y and cx <= x + rules.UFO_SIZE and cy <= y + rules.UFO_SIZE
 
 
 def step_input(dx, dy):
@@ -756,8 +753,9 @@ def pull_velocity(x, y):
     return 0.0, 0.0
 
 
-DIRS = {"R": (2, 0), "L": (-2, 0), "U": (0, -2), "D": (0, 2), "RU": (1.4, -1.4), "RD": (1.4, 1.4),
-        "LU": (-1.4, -1.4), "LD": (-1.4, 1.4)}
+_S, _D = rules.STRAIGHT, rules.DIAGONAL
+DIRS = {"R": (_S, 0), "L": (-_S, 0), "U": (0, -_S), "D": (0, _S), "RU": (_D, -_D), "RD": (_D, _D),
+        "LU": (-_D, -_D), "LD": (-_D, _D)}
 
 
 BLINK = {700: (96, 48, 96), 701: (96, 72, 96), 702: (60, 30, 60), 710: (144, 48, 96), 715: (96, 90, 96),
@@ -864,13 +862,13 @@ def plan_step(x, y, targets, i):
 def walk(stage, path, start=None, push=None):
     """Inputs from the UFO's first move until it touches the goal."""
     c0, r0 = start or stage.home()
-    x, y = f32(cell_x(c0) + 4), f32(cell_y(r0) + 7)
+    x, y = f32(cell_x(c0) + rules.HOME_X), f32(cell_y(r0) + rules.HOME_Y)
     targets = [(cell_x(c) + 7, cell_y(r) + 7, (r, c)) for r, c in path]
     inputs = []
     lock, freeze = False, 0
     i = 0
-    pulling = stage.no == 49
-    first_play = 20 if stage.no == 13 else 30
+    pulling = stage.no in rules.HOLES
+    first_play = rules.ufo_wait(stage.no)
     while len(inputs) < 60 * 300:
         frame = len(inputs)
         f = first_play + frame
@@ -920,8 +918,8 @@ def walk(stage, path, start=None, push=None):
                 partner = [g for j, g in enumerate(stage.goals) if j != gi and g[2] == link]
                 if partner:
                     pc, pr, _ = partner[0]
-                    x, y = f32(cell_x(pc) + 4), f32(cell_y(pr) + 7)
-                    lock, freeze = True, 30
+                    x, y = f32(cell_x(pc) + rules.HOME_X), f32(cell_y(pr) + rules.HOME_Y)
+                    lock, freeze = True, rules.WARP_FREEZE
                     while i < len(targets) and targets[i][2] != (pr, pc):
                         i += 1
                     touched_any = True
@@ -1323,7 +1321,7 @@ def vanishing_stage(no, pool, count):
     s.frame(7, 0, 13, 6, 2)
     s.frame(7, 23, 13, 29, 4)
     s.open_cells = {(r, c) for r in range(7, 14) for c in (6, 23)}
-    s.wait_until = 434
+    s.wait_until = rules.blocks_leave(no)[0] + 4
     random_walls(s, 6, near([(10, 3), (10, 27)], 3))
     s.scatter(pool, count)
     guard_way(s, pool)
@@ -1542,7 +1540,8 @@ def wait_room(s):
 
 
 def decoy_stage(no, pool, count):
-    s = gate_stage(no, [], 0, 7, 800)
+    opens, kind = rules.blocks_leave(no)
+    s = gate_stage(no, [], 0, kind, opens)
     s.margin = difficulty_margin(no)
     s.kept_clear = wait_room(s)
     placed = 0
@@ -1859,7 +1858,8 @@ def build_stage(no, fresh, pool):
     if no in (1, 10):
         return box_stage(no, pool, count, 3 if no == 1 else 5)
     if no in (24, 25, 29):
-        return gate_stage(no, pool, count, 3, {24: 800, 25: 150, 29: 430}[no])
+        opens, kind = rules.blocks_leave(no)
+        return gate_stage(no, pool, count, kind, opens)
     builders = {30: lambda: vanishing_stage(no, pool, count),
                 36: lambda: map_stage(no, pool, 80, fresh),
                 41: lambda: ring_stage(no, pool, count), 42: lambda: ring_stage(no, pool, count),
@@ -1920,7 +1920,7 @@ def write_stage(s, out):
 
 
 def replay_text(no, seed, inputs):
-    seq = [0] * (FIRST_MOVE - 1 - (10 if no == 13 else 0)) + inputs
+    seq = [0] * rules.first_move(no) + inputs
     # the goal is touched in the last frame of the walk
     lines = ["lumivane-replay 1", "start stage %d" % no, "slot 0", "seed %d" % seed,
              "expect cleared %d" % len(seq), "frames"]

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Checks that the stage generator's planning copies of game rules agree with the game.
+"""Checks that the stage tools' rule values and planning copies of game rules agree with the game.
 
+The stage tools take the game's rule values (grid sizes, the UFO's waits and speeds, the gates'
+frames, the rebound boxes, the holes, the geometry) from tools/stages/game_rules.py, and
 generate.py walks its routes in Python, so it carries its own copy of stage 49's hole pull, of
 the blinkers' timings and of the circlers' turning. This asks the game itself
-(lumivane-stage-rules-probe) and compares, bit for bit for the pull and the blinkers and within
-a hundredth of a pixel for the circlers (the walk keeps a berth from them), so a rule changed in
-the game cannot silently break the generated routes.
+(lumivane-stage-rules-probe) and compares: every value of game_rules.py for every stage exactly,
+the pull and the blinkers bit for bit, the circlers within a hundredth of a pixel (the walk keeps
+a berth from them), so a rule changed in the game cannot silently break the generated stages.
 
     rules_agree.py [BUILD_DIR]     # exit 1 and name the first differences when they disagree
 """
@@ -16,6 +18,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
+import game_rules  # noqa: E402
 import generate  # noqa: E402
 
 FRAMES = 1400        # long enough for every blinker's cycle and for 718's slip at 590
@@ -47,6 +50,20 @@ def circle_differs(pattern, speed, delay, game):
     return []
 
 
+def named(answer):
+    """NAME VALUE pairs of a probe answer, the values as numbers."""
+    words = answer.split()
+    return {name: float(value) for name, value in zip(words[::2], words[1::2])}
+
+
+def values_differ(what, ours, answer):
+    """Our values of `what` that the game's answer does not hold alike."""
+    game = named(answer)
+    return ["%s: %s is %r in game_rules.py, %r in the game" % (what, name, value, game.get(name))
+            for name, value in ours.items()
+            if name not in game or generate.f32(game[name]) != generate.f32(value)]  # 9 digits name a float
+
+
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build")
     probe = os.path.join(build, "tools", "stages", "lumivane-stage-rules-probe")
@@ -56,6 +73,8 @@ def main():
     questions += ["blink %d %d %d" % (p, d, FRAMES) for p, d in blinks]
     circles = [(p, v, d) for p in CIRCLERS for v in CIRCLE_SPEEDS for d in CIRCLE_DELAYS]
     questions += ["circle %d %r %d %d" % (p, v, d, CIRCLE_FRAMES) for p, v, d in circles]
+    stages = list(range(0, 51))
+    questions += ["constants"] + ["rules %d" % no for no in stages]
     run = subprocess.run([probe], input="\n".join(questions) + "\n", capture_output=True, text=True)
     if run.returncode != 0:
         sys.exit("rules_agree: the probe failed: %s" % run.stderr.strip())
@@ -73,8 +92,14 @@ def main():
         if answer != ours:
             first = next(i for i, (a, b) in enumerate(zip(answer, ours)) if a != b) + 1
             wrong.append("blinker %d, delay %d: first differs after play frame %d" % (pattern, delay, first))
-    for (pattern, speed, delay), answer in zip(circles, answers[len(points) + len(blinks):]):
+    circle_answers = answers[len(points) + len(blinks):len(points) + len(blinks) + len(circles)]
+    for (pattern, speed, delay), answer in zip(circles, circle_answers):
         wrong.extend(circle_differs(pattern, speed, delay, [float(v) for v in answer.split()]))
+    row_answers = answers[len(points) + len(blinks) + len(circles):]
+    if row_answers:
+        wrong.extend(values_differ("constants", game_rules.constants(), row_answers[0]))
+    for no, answer in zip(stages, row_answers[1:]):
+        wrong.extend(values_differ("stage %d" % no, game_rules.stage_row(no), answer))
     if len(answers) != len(questions):
         wrong.append("the probe answered %d of %d questions" % (len(answers), len(questions)))
     for line in wrong[:10]:
@@ -82,8 +107,9 @@ def main():
     if wrong:
         print("rules_agree: %d disagreements between tools/stages/generate.py and the game" % len(wrong))
         return 1
-    print("rules_agree: the generator's hole pull (%d points), blinkers (%d) and circlers (%d) agree "
-          "with the game" % (len(points), len(blinks), len(circles)))
+    print("rules_agree: the stage tools' rule values (constants and %d stage rows), the generator's hole pull "
+          "(%d points), blinkers (%d) and circlers (%d) agree with the game"
+          % (len(stages), len(points), len(blinks), len(circles)))
     return 0
 
 

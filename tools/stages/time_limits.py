@@ -18,11 +18,11 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import game_rules  # noqa: E402
 from stage_table import derive_column  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 REPLAYS = os.path.join(ROOT, "replays")
-FIRST_MOVE = 100        # start sequence (70 frames) and the wait before the UFO may move (30)
 FIXED = {50: 600}       # stages whose limit is part of their design
 BASE_SECONDS, MIN_SECONDS, STEP_SECONDS = 15, 30, 5
 FIRST_FACTOR, LAST_FACTOR, LAST_STAGE = 6.0, 3.0, 49
@@ -45,7 +45,7 @@ def limit(no, frame):
     if no in FIXED:
         return FIXED[no]
     factor = FIRST_FACTOR - (FIRST_FACTOR - LAST_FACTOR) * (min(no, LAST_STAGE) - 1) / (LAST_STAGE - 1)
-    seconds = BASE_SECONDS + max(0, frame - FIRST_MOVE) / 60 * factor
+    seconds = BASE_SECONDS + max(0, frame - game_rules.first_move(no)) / 60 * factor
     return max(MIN_SECONDS, STEP_SECONDS * math.ceil(seconds / STEP_SECONDS))
 
 
