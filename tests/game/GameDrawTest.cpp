@@ -7,6 +7,7 @@
 
 #include "GameWorld.h"
 #include "game/ClockWarning.h"
+#include "game/Options.h"
 #include "game/Spotlight.h"
 #include "game/TimeDigits.h"
 #include "platform/deterministic/Deterministic.h"
@@ -336,6 +337,51 @@ TEST_F(GameDraw, CharacterTurnsTowardTheStageFromTheEdgeColumns) {
     ASSERT_FALSE(drawn.empty());
     EXPECT_EQ(drawn.back().file, c.picture);
     EXPECT_EQ(drawn.back().args[6], c.mirrored);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The comfort choices change only what they name: the start flash, the
+// twinkling stars and the balls' look; the defaults draw as the game always did.
+TEST_F(GameDraw, ComfortChoicesSoftenTheFlashesAndChangeTheBallsLook) {
+  struct Case {
+    Options::Flashes flashes;
+    bool contrast;
+    std::size_t stars;  // twinkling stars drawn
+    double flash;       // the start flash's scale; 0 when it is not drawn
+    std::string ball;
+  } cases[] = {
+      {Options::Flashes::Full, false, 3, 0.75, "data/ボール/enemy.png"},
+      {Options::Flashes::Soft, false, 3, 0.375, "data/ボール/enemy.png"},
+      {Options::Flashes::Off, true, 0, 0, "data/操作/ボール.png"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.flashes));
+    StageWithEverything(1, "5,5,1");
+    FakePicture("data/操作/ボール.png", 60, 60);
+    Start(1);
+    Options options = Options::Defaults();
+    options.flashes = c.flashes;
+    options.contrastBalls = c.contrast;
+    game->SetComfort(options);
+    Frames(55);  // the start flash shows from the sequence's 50th frame
+    det::ClearCalls();
+    game->Draw(0);
+    std::size_t stars = 0;
+    double flash = 0;
+    std::string ball;
+    for (const det::Call& call : BeforeRestore(det::Calls())) {
+      if (call.name == "DrawGraph" && call.file.find("star1") != std::string::npos) ++stars;
+      if (call.name == "DrawRotaGraph" && call.file.find("flash") != std::string::npos) flash = call.args[2];
+      if (call.file.find("ボール.png") != std::string::npos || call.file.find("enemy.png") != std::string::npos)
+        ball = call.file;
+    }
+    EXPECT_EQ(stars, c.stars);
+    EXPECT_DOUBLE_EQ(flash, c.flash);
+    EXPECT_EQ(ball, c.ball);
   }
 }
 
