@@ -6,6 +6,7 @@
 
 #include "replay/BestRunWatch.h"
 #include "replay/ReplayDriver.h"
+#include "replay/ReplayMark.h"
 #include "replay/BestRuns.h"
 #include "replay/GhostPath.h"
 #include "replay/ReplayDriver.h"
@@ -135,6 +136,7 @@ int Appli::Step() {
   }
   if (quit == 1) return kEnded;  // the frame just drawn is not shown
   if (watched && watch != nullptr) watch->DrawMarks(game);
+  if (replayMark != nullptr) replayMark->Draw(game);
   fps->Wait();
   ScreenFlip();
   if (watched && watch != nullptr) {
@@ -439,7 +441,7 @@ void Appli::BuildGame() {
     game->SetSongNameImage(songNameImages, i);
   }
   game->SetSounds(&cursorSound, &decideSound);
-  game->SetWatched(watch != nullptr);
+  game->SetWatched(watch != nullptr || replayMark != nullptr);
   for (int j = 0; j < kSettings; ++j) game->SetSetting(settings[j], j);
   game->SetComfort(options);
   scene = Scene::RunGame;

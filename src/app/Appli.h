@@ -17,6 +17,7 @@ class Key;
 class Fps;
 class BestRuns;
 class BestRunWatch;
+class ReplayMark;
 class OptionsScreen;
 class ReplayDriver;
 
@@ -53,6 +54,8 @@ class Appli {
   void SetBestRuns(BestRuns* runs) { bestRuns = runs; }
   // Each stage with a kept best run shows its faint ghost UFO while it is played.
   void SetGhosts(bool on) { ghosts = on; }
+  // A replay shown in the window: its mark and time over each frame (nullptr: none).
+  void SetReplayMark(ReplayMark* mark) { replayMark = mark; }
   // A run of `frames` frames was just kept as the best of `keptStage`: the
   // stage select and, while that stage is played, the game show it.
   void NoteNewBest(int keptStage, int frames);
@@ -136,6 +139,7 @@ class Appli {
   void FreshInputAndPacer();
   BestRunWatch* watch = nullptr;
   bool ghosts = false;
+  ReplayMark* replayMark = nullptr;
   void GiveGhost();
   int watchKeyCount = 0;
   struct {

@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "replay/ReplayDriver.h"
 #include "replay/ReplayFile.h"
+#include "replay/ReplayMark.h"
 #include "replay/RunFolder.h"
 #include "replay/StateDigest.h"
 
@@ -55,7 +56,12 @@ int WatchReplay(const std::string& path, const std::string& dataDir, PlatformMod
   ReplayDriver driver(replay);
   if (!appli.StartReplay(driver)) return 1;
   SetGamePace(replay.pace);  // an assisted run is shown at the pace it was played at
-  for (int frame = 1; frame <= driver.LastFrame(); ++frame) {
+  // In the window the run says it is a replay, and a clear plays out its banner.
+  ReplayMark mark;
+  const bool window = mode == PlatformMode::Watch;
+  if (window) appli.SetReplayMark(&mark);
+  int last = driver.LastFrame();
+  for (int frame = 1; frame <= last; ++frame) {
     const int step = appli.Step();
     if (afterFrame) afterFrame(frame);
     if (step != Appli::kRunning) break;
@@ -63,6 +69,7 @@ int WatchReplay(const std::string& path, const std::string& dataDir, PlatformMod
       ShowOutOfStep(path, appli, frame);
       return 1;
     }
+    if (window && frame == driver.LastFrame() && mark.ClearFrame() > 0) last = frame + ReplayMark::kAfterClear;
   }
   return 0;
 }

@@ -4,17 +4,6 @@
 #include "platform/RunScript.h"
 #include "replay/RunFolder.h"
 
-namespace {
-
-// The mark and the time sit in the play area's top left corner: the strip
-// below it carries the song and, on some stages, the hint of a key.
-constexpr int kMarkX = 66;
-constexpr int kMarkY = 106;
-constexpr int kTimeX = 224;
-constexpr int kTimeY = 113;
-
-}  // namespace
-
 BestRunWatch::BestRunWatch() = default;
 
 BestRunWatch::~BestRunWatch() { End(); }
@@ -39,17 +28,13 @@ void BestRunWatch::Feed() {
   if (driver) driver->Feed(frame + 1);
 }
 
-void BestRunWatch::DrawMarks(const Game* game) {
-  marks.DrawReplayMark(kMarkX, kMarkY);
-  const bool cleared = clearFrame > 0 || (game != nullptr && game->GetResult() == 1);
-  marks.DrawTime(kTimeX, kTimeY, cleared && clearFrame > 0 ? clearFrame : frame + 1);
-}
+void BestRunWatch::DrawMarks(const Game* game) { mark.Draw(game); }
 
 bool BestRunWatch::FrameDone(const Game* game) {
   frame += 1;
   if (clearFrame == 0 && game != nullptr && game->GetResult() == 1) clearFrame = frame;
   if (runscript::WatchStopRequested()) return false;
-  const int last = clearFrame > 0 ? clearFrame + kAfterClear : driver->LastFrame() + kAfterClear;
+  const int last = (clearFrame > 0 ? clearFrame : driver->LastFrame()) + ReplayMark::kAfterClear;
   return frame < last;
 }
 

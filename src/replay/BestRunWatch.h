@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "game/RecordMarks.h"
+#include "replay/ReplayMark.h"
 #include "replay/ReplayDriver.h"
 #include "replay/ReplayFile.h"
 
@@ -17,9 +17,6 @@ class Game;
 
 class BestRunWatch {
  public:
-  // Frames the watch goes on after the clear: the banner's wait and a rest.
-  static constexpr int kAfterClear = 100 + 80;
-
   BestRunWatch();
   ~BestRunWatch();
   BestRunWatch(const BestRunWatch&) = delete;
@@ -44,5 +41,5 @@ class BestRunWatch {
   std::unique_ptr<RunFolder> folder;
   int frame = 0;
   int clearFrame = 0;
-  RecordMarks marks;
+  ReplayMark mark;
 };

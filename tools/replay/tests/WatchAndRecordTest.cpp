@@ -9,6 +9,7 @@
 #include "app/Scene.h"
 #include "menus/Menu.h"
 #include "replay/BestRunWatch.h"
+#include "replay/ReplayMark.h"
 #include "replay/BestRuns.h"
 #include "app/ClearCheck.h"
 #include "replay/GhostPath.h"
@@ -337,7 +338,7 @@ TEST_F(ReplayRun, WatchingABestRunFromTheStageSelectComesBackToItsStageAndTouche
   }
   Hold(appli, 2, 0);
   EXPECT_EQ(clearedAt, best.outcomeFrame);  // frame 1 of the run is the one after the W
-  EXPECT_EQ(frames, best.outcomeFrame + BestRunWatch::kAfterClear);
+  EXPECT_EQ(frames, best.outcomeFrame + ReplayMark::kAfterClear);
   ASSERT_NE(appli.GetMenu(), nullptr);
   EXPECT_EQ(appli.GetKind(), MenuKind::StageSelect);
   EXPECT_EQ(appli.GetMenu()->GetStage(), 3);
