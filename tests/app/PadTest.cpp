@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "AppFixture.h"
 #include "app/Appli.h"
@@ -26,11 +28,17 @@ class VirtualPad {
     desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
     desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
     desc.name = "Test pad";
+    desc.userdata = this;
+    desc.Rumble = [](void* self, Uint16 low, Uint16 high) {
+      static_cast<VirtualPad*>(self)->rumbles += low > 0 || high > 0 ? 1 : 0;
+      return 0;
+    };
     index = SDL_JoystickAttachVirtualEx(&desc);
     if (index >= 0) joystick = SDL_JoystickOpen(index);
   }
   ~VirtualPad() { Unplug(); }
   bool Ok() const { return joystick != nullptr; }
+  int rumbles = 0;
   void Hold(SDL_GameControllerButton button, bool down) {
     SDL_JoystickSetVirtualButton(joystick, button, down ? 1 : 0);
   }
@@ -190,4 +198,32 @@ TEST_F(PadTest, HintsFollowTheDeviceUsedLast) {
   PushKey(SDL_SCANCODE_DOWN, false);
   Frames(1);
   EXPECT_EQ(IsPadUsedLast(), 0);
+}
+
+// A block three cells right of the UFO's home: steered into it with the pad,
+// the UFO misses, which shakes the pad only when the player asked for it.
+TEST_F(PadTest, AMissRumblesThePadOnlyWithRumbleOn) {
+  for (const char* kind : {"start", "goal", "block"}) std::filesystem::create_directories(std::string("data/ステージ情報/") + kind);
+  WriteFile("data/ステージ情報/start/stage1.csv", "header\n5,5,1\n");
+  WriteFile("data/ステージ情報/goal/stage1.csv", "header\n12,12,0\n");
+  WriteFile("data/ステージ情報/block/stage1.csv", "header\n0,8,5,0,0,0,0,0,0,0,0,0,0,0\n");
+  for (bool rumble : {false, true}) {
+    SCOPED_TRACE(rumble);
+    Options options = Options::Defaults();
+    options.rumble = rumble;
+    ASSERT_EQ(options.Save(), 0);
+    delete pad;  // the pad goes with SDL when the program ends
+    delete appli;
+    appli = new Appli();
+    ASSERT_EQ(appli->Initialize(), 0);
+    pad = new VirtualPad();
+    Frames(2);
+    StartStageOne();
+    pad->Hold(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    Frames(160);  // the start sequence, the wait, and the way into the block
+    pad->Hold(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+    if (rumble) EXPECT_GT(pad->rumbles, 0);
+    else EXPECT_EQ(pad->rumbles, 0);
+  }
+  Options::Defaults().Apply();
 }
