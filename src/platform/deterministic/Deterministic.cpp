@@ -91,6 +91,11 @@ int SoundSlotCount() { return TheMachine().sounds.SlotCount(); }
 
 void SeedRandom(std::uint32_t seed) { TheMachine().random.seed(seed); }
 
+void PressWatchStop() {
+  Machine& m = TheMachine();
+  if (m.watchReturns) m.watchStopped = true;
+}
+
 void EnableOffscreenRendering(bool on) {
   Machine& m = TheMachine();
   m.offscreenWanted = on;

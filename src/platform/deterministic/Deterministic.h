@@ -64,6 +64,9 @@ int SoundSlotCount();
 
 // ---- random numbers
 void SeedRandom(std::uint32_t seed);
+// Escape or the pad's back as the window's watch mode takes them: ends a
+// replay watched inside the game.
+void PressWatchStop();
 
 // ---- offscreen rendering with the software renderer
 void EnableOffscreenRendering(bool on);

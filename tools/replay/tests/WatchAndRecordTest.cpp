@@ -345,6 +345,17 @@ TEST_F(ReplayRun, WatchingABestRunFromTheStageSelectComesBackToItsStageAndTouche
   EXPECT_EQ(appli.GetMenu()->GetCursor(), 2);
   EXPECT_EQ(Bytes("save1.dat"), save);
   EXPECT_EQ(Bytes("state.dat"), state);
+
+  // Escape (as the window takes it while watching) ends a watch at once.
+  Hold(appli, 1, KEY_INPUT_W);
+  Hold(appli, 60, 0);
+  ASSERT_NE(appli.GetGame(), nullptr);
+  det::PressWatchStop();
+  Hold(appli, 2, 0);
+  ASSERT_NE(appli.GetMenu(), nullptr);
+  EXPECT_EQ(appli.GetKind(), MenuKind::StageSelect);
+  EXPECT_EQ(appli.GetMenu()->GetStage(), 3);
+  EXPECT_EQ(Bytes("save1.dat"), save);
 }
 
 // A best run that is there but cannot be read, or is no clear of the stage, is
