@@ -1,19 +1,21 @@
 #pragma once
 // Runs a test in a fresh temporary working folder with the deterministic
 // platform, and offers the small file helpers tests lay out their data with.
+// Every test's temporary folder is a TempFolder, here or in the tools' tests.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 #include "platform/deterministic/Deterministic.h"
 #include "platform/Platform.h"
 #include "platform/PlatformMode.h"
+#include "platform/files/TempFolder.h"
 
 class ScratchTest : public ::testing::Test {
  protected:
@@ -23,10 +25,10 @@ class ScratchTest : public ::testing::Test {
 
   void SetUp() override {
     previous = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "lumivane-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder = pattern;
-    std::filesystem::current_path(folder);
+    scratch = std::make_unique<TempFolder>("lumivane-test");
+    ASSERT_TRUE(scratch->Ok());
+    folder = scratch->Path();
+    ASSERT_TRUE(scratch->Enter());
     SetPlatformMode(PlatformMode::Deterministic);
     det::Reset(seed);
     if (startPlatform) {
@@ -37,9 +39,7 @@ class ScratchTest : public ::testing::Test {
   void TearDown() override {
     DxLib_End();
     det::Reset();
-    std::filesystem::current_path(previous);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
+    scratch.reset();  // back in `previous`, the folder removed
   }
 
   // Writes `bytes` to `path`, making its folders.
@@ -67,6 +67,7 @@ class ScratchTest : public ::testing::Test {
   std::filesystem::path folder;
 
  private:
+  std::unique_ptr<TempFolder> scratch;
   std::uint32_t seed;
   bool startPlatform;
 };

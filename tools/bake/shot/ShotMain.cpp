@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <system_error>
 
@@ -24,6 +23,7 @@
 #include "platform/deterministic/Deterministic.h"
 #include "platform/Platform.h"
 #include "platform/PlatformMode.h"
+#include "platform/files/TempFolder.h"
 
 namespace {
 
@@ -33,31 +33,6 @@ namespace fs = std::filesystem;
 constexpr int kFrames = 80;
 constexpr int kFrameMs = 17;
 
-// A scratch folder holding only a link to the data folder, so the game finds its
-// files under "data/" and anything it writes lands in the scratch folder.
-class Scratch {
- public:
-  // `tag` names the folder; the output path makes it unique between parallel runs.
-  Scratch(const fs::path& data, const std::string& tag) : previous(fs::current_path()) {
-    std::error_code ec;
-    folder = fs::temp_directory_path(ec) /
-             ("lumivane-shot-" + std::to_string(std::hash<std::string>{}(tag)));
-    fs::create_directories(folder, ec);
-    if (!ec) fs::create_directory_symlink(fs::absolute(data, ec), folder / "data", ec);
-    if (!ec) fs::current_path(folder, ec);
-    ok = !ec;
-  }
-  ~Scratch() {
-    std::error_code ec;
-    fs::current_path(previous, ec);
-    fs::remove_all(folder, ec);
-  }
-  bool ok = false;
-
- private:
-  fs::path previous;
-  fs::path folder;
-};
 
 // The play area's size on screen, and where the UFO's corner sits when the view scrolls.
 constexpr int kViewCols = 30;
@@ -164,8 +139,10 @@ int main(int argc, char** argv) {
   std::error_code ec;
   const std::string out = fs::absolute(args[3], ec).string();
   if (field) fs::create_directories(out, ec);
-  Scratch scratch(args[1], out);
-  if (!scratch.ok || ec) {
+  // A scratch folder holding only a link to the data folder, so the game finds its
+  // files under "data/" and anything it writes lands in the scratch folder.
+  TempFolder scratch("lumivane-shot");
+  if (!scratch.Link("data", args[1]) || !scratch.Enter() || ec) {
     std::fprintf(stderr, "lumivane_shot: cannot prepare a scratch folder\n");
     return 1;
   }

@@ -2,13 +2,14 @@
 // The replay tests' data folder and replays; see ReplayRun below.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "ReplayRunner.h"
+#include "platform/files/TempFolder.h"
 #include "replay/ReplayFile.h"
 
 namespace replay_test {
@@ -20,7 +21,9 @@ namespace fs = std::filesystem;
 class ReplayRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    dataDir = fs::temp_directory_path() / ("lumivane-replay-test-" + std::to_string(::getpid()));
+    data = std::make_unique<TempFolder>("lumivane-replay-test");
+    ASSERT_TRUE(data->Ok());
+    dataDir = data->Path();
     const fs::path info = dataDir / "ステージ情報";
     for (const char* sub : {"start", "goal", "enemy", "block"}) fs::create_directories(info / sub);
     Write(info / "start/stage1.csv", "col,row,kind\n2,5,1\n");
@@ -31,7 +34,7 @@ class ReplayRun : public ::testing::Test {
     for (int i = 0; i < 50; ++i) limits += "60\n";
     Write(info / "time.csv", limits);
   }
-  void TearDown() override { fs::remove_all(dataDir); }
+  void TearDown() override { data.reset(); }
 
   static void Write(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
@@ -59,6 +62,7 @@ class ReplayRun : public ::testing::Test {
     return options;
   }
 
+  std::unique_ptr<TempFolder> data;
   fs::path dataDir;
 };
 

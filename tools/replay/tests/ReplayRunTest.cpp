@@ -100,19 +100,11 @@ TEST_F(ReplayRun, ClockReadingsAtTheEdgesOfTheirRangePlayThrough) {
 // The caller's own folder for one test: made, entered, left and removed.
 class CallerFolder {
  public:
-  CallerFolder() : previous(fs::current_path()) {
-    path = fs::temp_directory_path() / ("lumivane-caller-" + std::to_string(::getpid()));
-    fs::create_directories(path);
-    fs::current_path(path);
-  }
-  ~CallerFolder() {
-    fs::current_path(previous);
-    fs::remove_all(path);
-  }
-  fs::path path;
+  CallerFolder() { folder.Enter(); }
+  fs::path Path() const { return folder.Path(); }
 
  private:
-  fs::path previous;
+  TempFolder folder{"lumivane-caller"};
 };
 
 TEST_F(ReplayRun, OutputPathsAreTakenFromTheCallersFolderAndTheRunsFolderIsKept) {
@@ -135,7 +127,7 @@ TEST_F(ReplayRun, OutputPathsAreTakenFromTheCallersFolderAndTheRunsFolderIsKept)
     c.set(options);
     const ReplayResult result = RunReplay(Holding(kReplayRight, 10, Replay::Outcome::NotCleared, 10), options);
     EXPECT_TRUE(result.met) << c.what << ": " << result.line;
-    EXPECT_GT(fs::file_size(caller.path / c.expected), 0u) << c.what;
+    EXPECT_GT(fs::file_size(caller.Path() / c.expected), 0u) << c.what;
   }
 }
 
@@ -158,7 +150,7 @@ TEST_F(ReplayRun, AnOutputPathThatCannotBeWrittenIsRefusedBeforeTheRun) {
     c.set(options);
     const std::string problem = PrepareOutputPaths(options);
     EXPECT_EQ(problem.rfind(c.error, 0), 0u) << problem;
-    EXPECT_NE(problem.find(caller.path.string()), std::string::npos) << problem;
+    EXPECT_NE(problem.find(caller.Path().string()), std::string::npos) << problem;
     ReplayOptions refused = Options();
     c.set(refused);
     const ReplayResult result = RunReplay(Holding(0, 10, Replay::Outcome::NotCleared, 10), refused);

@@ -2,7 +2,6 @@
 // hand-made stages whose answer is known.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,7 @@
 #include "game/Game.h"
 #include "objects/Player.h"
 #include "stage/Geometry.h"
+#include "platform/files/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -34,7 +34,8 @@ constexpr const char* kNoBalls = "kind,x,y,speed,pattern,scale,delay,l0x,l0y,l1x
 class HandMadeStages : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dataDir = new fs::path(fs::temp_directory_path() / ("lumivane-human-test-" + std::to_string(::getpid())));
+    folder = new TempFolder("lumivane-human-test");
+    dataDir = new fs::path(folder->Path());
     const fs::path info = *dataDir / "ステージ情報";
     for (const char* sub : {"start", "goal", "enemy", "block"}) fs::create_directories(info / sub);
     for (int stage : {1, 2}) {
@@ -77,8 +78,8 @@ class HandMadeStages : public ::testing::Test {
     Write(info / "time.csv", limits);
   }
   static void TearDownTestSuite() {
-    fs::remove_all(*dataDir);
     delete dataDir;
+    delete folder;  // removes it
   }
 
   static void Write(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
@@ -90,9 +91,11 @@ class HandMadeStages : public ::testing::Test {
     return options;
   }
 
+  static TempFolder* folder;
   static fs::path* dataDir;
 };
 
+TempFolder* HandMadeStages::folder = nullptr;
 fs::path* HandMadeStages::dataDir = nullptr;
 
 // Random moves held for a while, pulled about by the holes and pressed against

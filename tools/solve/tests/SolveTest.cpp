@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -7,6 +6,7 @@
 #include "replay/ReplayFile.h"
 #include "ReplayRunner.h"
 #include "Solver.h"
+#include "platform/files/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -19,7 +19,8 @@ namespace {
 class SolveRun : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    dataDir = new fs::path(fs::temp_directory_path() / ("lumivane-solve-test-" + std::to_string(::getpid())));
+    folder = new TempFolder("lumivane-solve-test");
+    dataDir = new fs::path(folder->Path());
     const fs::path info = *dataDir / "ステージ情報";
     for (const char* sub : {"start", "goal", "enemy", "block"}) fs::create_directories(info / sub);
     Write(info / "start/stage1.csv", "col,row,kind\n2,10,1\n");
@@ -40,8 +41,8 @@ class SolveRun : public ::testing::Test {
     report = new SolveReport(SolveStage(options));
   }
   static void TearDownTestSuite() {
-    fs::remove_all(*dataDir);
     delete dataDir;
+    delete folder;  // removes it
     delete report;
   }
 
@@ -86,10 +87,12 @@ class SolveRun : public ::testing::Test {
     return options;
   }
 
+  static TempFolder* folder;
   static fs::path* dataDir;
   static SolveReport* report;
 };
 
+TempFolder* SolveRun::folder = nullptr;
 fs::path* SolveRun::dataDir = nullptr;
 SolveReport* SolveRun::report = nullptr;
 
