@@ -49,10 +49,15 @@ function readRoute(file) {
   return { frames, clearedAt };
 }
 
+// Serves ROOT; under /broken/ the same page finds no data.
 function serve(root) {
   const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm" };
   const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(request.url.split("?")[0]);
+    let name = decodeURIComponent(request.url.split("?")[0]);
+    if (name.startsWith("/broken/")) {
+      name = name.slice("/broken".length);
+      if (name.endsWith(".data")) name = "/missing";
+    }
     const file = path.join(root, name === "/" ? "index.html" : path.normalize(name));
     fs.readFile(file, (error, body) => {
       if (error) {
@@ -291,10 +296,22 @@ async function main() {
     check((await steps(page)) > stepsDuring + 3, "the game goes on when the focus is back");
   } finally {
     await context.close();
-    server.close();
     fs.rmSync(profile, { recursive: true, force: true });
   }
   check(errors.length === 0, `no errors on the browser's console (${errors.length})`);
+
+  // Never a blank page: without the data, or without WebGL, the page says so.
+  for (const [flags, where, words] of [[[], "broken/", "data could not be loaded"],
+                                       [["--disable-webgl"], "", "no WebGL"]]) {
+    const browser = await chromium.launch({ executablePath: chromiumOnPath(), args: [...launchFlags(), ...flags] });
+    const plain = await browser.newPage();
+    await plain.goto(address + where);
+    const shown = await plain.waitForFunction((text) => document.getElementById("message").textContent.includes(text),
+                                              words, { timeout: 15000 }).then(() => true, () => false);
+    check(shown, `the page says so when it has ${where ? "no data" : "no WebGL"}`);
+    await browser.close();
+  }
+  server.close();
   if (failures.length > 0) {
     console.log(`${failures.length} browser check(s) failed`);
     process.exit(1);
