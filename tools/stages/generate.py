@@ -19,6 +19,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from shapes import SHAPES  # noqa: E402
 import game_rules as rules  # noqa: E402
+from designs import DESIGNS, chosen  # noqa: E402
 import lessons  # noqa: E402
 
 WARP_MARKS = {"A": 1, "B": 2}
@@ -933,6 +934,7 @@ def walk(stage, path, start=None, push=None):
 # stages with more blocks shuttling across the way than the usual two: how many, how fast, and
 # how many cells of the way lie at least between two of them
 CROSSINGS = {}
+CROSSING_STAGES = set(chosen("crossings", False))
 
 
 def add_crossings(s, path):
@@ -980,12 +982,12 @@ def cross_block(s, home, dx, dy, speed, cells):
 
 
 # stages whose blinkers stand on the way itself, passed while dark: the patterns and how many
-TIMED_ON_WAY = {12: ((701, 702, 710), 3), 16: ((715, 718), 3), 34: ((720,), 2)}
+TIMED_ON_WAY = chosen("timed_on_way", None)
 
 
 # stages whose blinkers on the way first light up before the UFO can reach them, so that a
 # player has seen each one's beat before meeting it
-SHOWN_BEFORE_MET = {32, 38}
+SHOWN_BEFORE_MET = set(chosen("shown_before_met", False))
 FASTEST_UFO = 5.6          # pixels a frame, boosted and diagonal
 SEEN_AHEAD = 40            # frames between a blinker's first light and the UFO's earliest arrival
 
@@ -1007,7 +1009,7 @@ def timed_on_way(no):
 
 def add_blinkers(s, path):
     """Blinkers sitting on the way itself: the UFO must pass while they are dark."""
-    if s.no in (9, 15, 20, 26, 31, 37, 40, 44) or s.no in CROSSINGS or s.slots:
+    if s.no in CROSSING_STAGES or s.no in CROSSINGS or s.slots:
         if s.slots:
             harbour_blocks(s)
         else:
@@ -1186,7 +1188,7 @@ def map_stage(no, pool, count, fresh=()):
 
 # stages whose goal sits in rings of circlers turning round it, each ring its patterns (they share
 # the circle's radius, each on its own phase), its speed (negative: the other way) and ball kind
-GOAL_RINGS = {13: ((tuple(range(131, 138)), -1.0, 4), (tuple(range(162, 175)), -1.3, 5))}
+GOAL_RINGS = chosen("goal_rings", None)
 
 
 def goal_rings(s):
@@ -1203,11 +1205,11 @@ def goal_rings(s):
 
 
 # the serpentines' ball spots along each lane: first column, last column, step
-LANE_SPOTS = {8: (5, 26, 5), 39: (5, 26, 4)}
+LANE_SPOTS = chosen("lane_spots", None)
 # how far from a lane's wall the balls turn that alternate with the lane's middle ones
-LANE_SIDE = {8: 60, 39: 35}
+LANE_SIDE = chosen("lane_side", None)
 # the rows of their long walls
-LANE_WALLS = {8: (6, 13), 39: (4, 9, 14)}
+LANE_WALLS = chosen("lane_walls", None)
 
 
 def lanes_stage(no, pool, count, fresh=()):
@@ -1244,42 +1246,9 @@ def size_ok(p, stage_rows):
     return True
 
 
-def box_stage(no, pool, count, quota):
-    """Stages 1 and 10: the walled box whose rebounds follow its four walls."""
-    s = Stage(no)
-    s.margin = difficulty_margin(no)
-    s.frame(9, 17, 18, 29, 6)
-    s.start(1, 15)
-    s.goal(27, 2)
-    x0, x1, y0, y1 = BOX_1602
-    for k in range(quota):
-        cx = s.rng.randint(x0 + 30, x1 - 30)
-        cy = s.rng.randint(y0 + 30, y1 - 30)
-        s.add(1602, cx, cy, round(s.rng.uniform(1.0, 1.8), 2), box=BOX_1602)
-    for k in range(2 if no == 1 else 3):
-        s.add(10, x0 + 60 + 80 * k, y0 + 60 + 40 * k, 1.5, box=BOX_1602)
-    if no == 10:
-        # two guide walls narrow the open field into a funnel towards the goal's corner
-        s.wall(5, 4, 5, 13, 2)
-        s.wall(12, 3, 12, 11, 2)
-    s.forget_routes()
-    # straight movers first, inside the box where its walls turn them back
-    inside = [(cell_x(c) + 15, cell_y(r) + 15) for r, c in ((11, 20), (13, 25), (15, 22), (16, 27), (12, 23))]
-    s.place([p for p in pool if p in BOUNCERS], inside, 3)
-    rest = [p for p in pool if not any(e["pattern"] == p for e in s.enemies)]
-    if no == 1:
-        # the first flight keeps its open field clear: the other balls turn along the edges,
-        # far from any way a beginner takes from the start to the goal
-        edges = [(cell_x(c) + 15, cell_y(r) + 15) for r, c in ((18, 4), (18, 10), (1, 3), (1, 9), (18, 14))]
-        s.place(rest, edges, len(rest) + 2, fresh=rest)
-    else:
-        s.scatter(rest, max(count - len(s.enemies), len(rest) + 2))
-    return s
-
-
 # gate stages with a ring on the near side of the glass: its centre's row, its columns from the
 # glass, the radius of the circlers that make it and their speed
-GATE_RING = {29: (6, -5, 90, 2.0)}
+GATE_RING = chosen("gate_ring", None)
 
 
 def gate_stage(no, pool, count, kind, opens):
@@ -1332,7 +1301,7 @@ def vanishing_stage(no, pool, count):
 # stages with rebounding movers (10) loose in the field: each one's start cell (column, row), from
 # where it runs right at its speed to the first block; every rebound sends it on a new random
 # heading, so where it crosses the way differs on every try
-LOOSE_REBOUNDERS = {30: ((7, 13), (15, 7), (15, 5), (20, 14), (17, 16))}
+LOOSE_REBOUNDERS = chosen("loose_rebounders", None)
 LOOSE_SPEED = 1.7
 
 
@@ -1413,20 +1382,13 @@ def race_stage(no, pool):
 # stages with balls on designed spots on or beside the player's straight way, their sweeps across
 # it: how many, one spot every how many cells of the way, the spots' offsets to the side of it, and
 # the patterns they take (their stage's pool when none) and their speeds
-BESIDE_WAY = {16: (4, 2, (3, -3), (421, 311), (1.2, 2.4)), 30: (12, 2, (1, -1, 2, -2), None, (1.1, 2.35)), 31: (12, 2, (1, -1), None, (0.9, 2.2)),
-              32: (6, 2, (-2, 2, -1, 1), None, (0.9, 2.0)), 33: (6, 2, (-1, 1, -2, 2), None, (0.8, 1.8)),
-              35: (10, 2, (1, -1, 2, -2), None, (1.0, 2.2)), 37: (10, 2, (1, -1, 2, -2), None, (1.0, 2.2)),
-              38: (16, 2, (1, -2, -1, 2), None, (1.3, 2.7)), 40: (12, 2, (1, -1, 2, -2), None, (1.05, 2.27)),
-              43: (16, 2, (2, -2), None, (0.6, 1.6)), 44: (20, 2, (2, -2, 1, -1), None, (0.8, 2.0)),
-              42: (6, 1, (1, -1, 2, -2), None, (0.6, 1.5)), 47: (65, 2, (2, -2, 1, -1), None, (1.9, 3.4)), 50: (234, 2, (-2, 2), None, (0.6, 1.6)),
-              49: (20, 2, (2, -2, 1, -1), None, (0.8, 2.0)),
-              45: (16, 2, (2, -2, 1, -1), None, (0.8, 1.8)), 41: (50, 2, (1, -1, 2, -2), None, (1.9, 3.4))}
+BESIDE_WAY = chosen("beside_way", None)
 
 # stages whose spots beside the way begin this many cells along it (else at its start)
-BESIDE_WAY_FROM = {45: 34}
+BESIDE_WAY_FROM = chosen("beside_way_from", 0)
 # stages whose balls beside the way take these speeds, in the order of their spots, instead of
 # drawn ones: each sweep then meets the way on its own beat
-BESIDE_WAY_PACE = {16: (1.49, 1.93, 2.09, 1.59)}
+BESIDE_WAY_PACE = chosen("beside_way_pace", ())
 
 
 def guard_way(s, pool):
@@ -1529,7 +1491,7 @@ def box44_stage(no, pool, count):
 
 # stage 45: cells in front of the gates, on the start's side, that no ball sweeps: the long wait
 # there is spent watching the decoys, not dodging a ball that meets the UFO at one frame
-WAIT_ROOM = {45: (2, 4)}   # rows beyond the gates' first and last, columns in front of them
+WAIT_ROOM = chosen("wait_room", None)
 
 
 def wait_room(s):
@@ -1793,18 +1755,14 @@ def enemy_count(no):
 
 # Per stage: how many balls may sweep across the player's straight way, and how wide that way
 # is kept (cells on each side). These are the stages' difficulty, set from the measured clear rates.
-WAY_QUOTA = {11: 2, 12: 14, 15: 1, 16: 4, 21: 2, 23: 8, 26: 5, 27: 5, 28: 14, 29: 3, 30: 20, 31: 20, 32: 12, 33: 12, 34: 10,
-             35: 20, 36: 14, 37: 20, 38: 20, 39: 18, 40: 20, 41: 40, 42: 30, 43: 25, 44: 30, 45: 20, 47: 75, 48: 14,
-             49: 30, 50: 400}
-WAY_KEEP = {no: 0 for no in (30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41, 42, 49)}
+WAY_QUOTA = chosen("way_quota", None)
+WAY_KEEP = chosen("way_keep", 1)
 # Per stage: balls beyond the usual count, and the range their speeds are drawn from (else 0.6-1.6)
 BALL_SPEEDS_USUAL = (0.6, 1.6)
-EXTRA_BALLS = {12: 8, 28: 10}
-BALL_SPEEDS = {11: (0.9, 1.9), 12: (1.8, 2.8), 14: (0.95, 1.9), 17: (0.9, 1.9), 20: (1.0, 2.0), 22: (0.85, 1.85), 23: (0.7, 1.7),
-               24: (1.2, 2.2), 25: (1.35, 2.35), 26: (1.0, 2.0), 27: (1.5, 2.5), 28: (0.9, 1.9), 29: (1.2, 2.2),
-               39: (0.5, 1.45), 36: (0.55, 1.9), 45: (0.5, 1.5)}
+EXTRA_BALLS = chosen("extra_balls", 0)
+BALL_SPEEDS = chosen("speeds", None)
 # stages whose idea is a giant ring that the way must cross: the whole ring may cross it
-WAY_RING = {no: 8 for no in (29, 31, 33, 35, 37, 38, 40, 43, 44, 45, 47, 48)}
+WAY_RING = chosen("way_ring", 2)
 
 
 
@@ -1814,14 +1772,12 @@ def way_quota(no):
 
 # Patterns a stage takes on top of its share of the introduction order, where the planned stage
 # had no room for them.
-EXTRA_NEW = {16: [144], 21: [500, 510], 41: [550, 551, 552], 30: [1215], 31: [560], 35: list(range(1231, 1235)),
-             37: list(range(1241, 1245)), 40: list(range(1255, 1259)),
-             45: list(range(1273, 1279)) + list(range(1281, 1284)), 49: list(range(1291, 1299))}
+EXTRA_NEW = {no: list(v) for no, v in chosen("extra_new", ()).items()}
 
 
 # Patterns a stage brings back from earlier stages on top of its fixed draw: the mates that
 # complete its ring, or the balls its designed spots ask for.
-POOL_MORE = {33: list(range(1221, 1225)), 34: [500, 510, 540, 558, 800, 580, 585, 210, 215]}
+POOL_MORE = {no: list(v) for no, v in chosen("pool_more", ()).items()}
 
 
 def plan_pools():
@@ -1852,27 +1808,22 @@ def plan_pools():
 
 
 def build_stage(no, fresh, pool):
-    if no in lessons.LESSONS:
+    """Stage `no` laid out by the builder its design row names."""
+    builder = DESIGNS[no].builder
+    if builder == "lesson":
         return lessons.build(no, Stage, cell_x, cell_y, BOX_1602)
-    count = max(enemy_count(no), len(fresh) + 2)
-    if no in (1, 10):
-        return box_stage(no, pool, count, 3 if no == 1 else 5)
-    if no in (24, 25, 29):
-        opens, kind = rules.blocks_leave(no)
-        return gate_stage(no, pool, count, kind, opens)
-    builders = {30: lambda: vanishing_stage(no, pool, count),
-                36: lambda: map_stage(no, pool, 80, fresh),
-                41: lambda: ring_stage(no, pool, count), 42: lambda: ring_stage(no, pool, count),
-                43: lambda: guard_stage(no, pool, count), 44: lambda: box44_stage(no, pool, count),
-                45: lambda: decoy_stage(no, pool, count),
-                46: lambda: race_stage(no, [105, 108, 700, 702, 950, 961, 800]),
-                47: lambda: starts47(no, pool, count), 48: lambda: push_stage(no, pool, count),
-                49: lambda: holes_stage(no, pool, 30), 50: lambda: finale(no)}
-    if no in builders:
-        return builders[no]()
-    if no in SHAPES:
-        return map_stage(no, pool, count, fresh)
-    return lanes_stage(no, pool, count, fresh)
+    count = DESIGNS[no].ball_count or max(enemy_count(no), len(fresh) + 2)
+    opens, kind = rules.blocks_leave(no)
+    builders = {"gate": lambda: gate_stage(no, pool, count, kind, opens),
+                "vanishing": lambda: vanishing_stage(no, pool, count),
+                "map": lambda: map_stage(no, pool, count, fresh),
+                "lanes": lambda: lanes_stage(no, pool, count, fresh),
+                "rings": lambda: ring_stage(no, pool, count), "guard": lambda: guard_stage(no, pool, count),
+                "box44": lambda: box44_stage(no, pool, count), "decoy": lambda: decoy_stage(no, pool, count),
+                "race": lambda: race_stage(no, list(DESIGNS[no].race_pool)),
+                "starts": lambda: starts47(no, pool, count), "harbour": lambda: push_stage(no, pool, count),
+                "holes": lambda: holes_stage(no, pool, count), "finale": lambda: finale(no)}
+    return builders[builder]()
 
 
 def build_all(only=None):
