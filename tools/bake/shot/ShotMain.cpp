@@ -14,8 +14,10 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/FreshRun.h"
+#include "app/OptionTable.h"
 #include "app/Key.h"
 #include "game/Game.h"
 #include "objects/Player.h"
@@ -122,27 +124,45 @@ int Render(int stage, const std::string& out, bool field) {
 
 }  // namespace
 
+// The command line as read: --field, then the data folder, the stage and the output.
+struct ShotLine {
+  bool field = false;
+  std::vector<std::string> words;
+};
+
+const OptionRow<ShotLine> kRows[] = {
+    {"--field", nullptr, "every screen of the stage's field into a folder",
+     [](ShotLine& l, const char*) { return l.field = true; }},
+};
+
+bool ReadWord(ShotLine& line, const std::string& word) {
+  if (word.empty() || word[0] == '-' || line.words.size() == 3) return false;
+  line.words.push_back(word);
+  return true;
+}
+
 int main(int argc, char** argv) {
-  const bool field = argc == 5 && std::string(argv[1]) == "--field";
-  if (argc != 4 && !field) {
+  ShotLine line;
+  const std::string error = ReadOptions(std::span<const OptionRow<ShotLine>>(kRows), argc, argv, line, ReadWord);
+  const bool field = line.field;
+  if (!error.empty() || line.words.size() != 3) {
     std::fprintf(stderr,
                  "usage: lumivane_shot <data dir> <stage 1..50> <out.png>\n"
                  "       lumivane_shot --field <data dir> <stage 0..50> <out folder>\n");
     return 2;
   }
-  char** args = argv + (field ? 1 : 0);
-  const int stage = std::atoi(args[2]);
-  if (stage < (field ? 0 : 1) || stage > Game::kStageCount) {
+  int stage = -1;
+  if (!ReadWholeNumber(line.words[1].c_str(), field ? 0 : 1, Game::kStageCount, stage)) {
     std::fprintf(stderr, "lumivane_shot: stage must be %s..50\n", field ? "0" : "1");
     return 2;
   }
   std::error_code ec;
-  const std::string out = fs::absolute(args[3], ec).string();
+  const std::string out = fs::absolute(line.words[2], ec).string();
   if (field) fs::create_directories(out, ec);
   // A scratch folder holding only a link to the data folder, so the game finds its
   // files under "data/" and anything it writes lands in the scratch folder.
   TempFolder scratch("lumivane-shot");
-  if (!scratch.Link("data", args[1]) || !scratch.Enter() || ec) {
+  if (!scratch.Link("data", line.words[0]) || !scratch.Enter() || ec) {
     std::fprintf(stderr, "lumivane_shot: cannot prepare a scratch folder\n");
     return 1;
   }
