@@ -279,6 +279,18 @@ async function main() {
     const clearedAfter = await page.evaluate(() => FS.readFile("/player/lumivane/save1.dat")[0]);
     check(clearedAfter === 1, "the clear is still there after a reload");
 
+    // A store that fails shows "write error", as a failed write does on the desktop.
+    const warnings = [];
+    page.on("console", (message) => warnings.push(message.text()));
+    await page.evaluate(() => {
+      const sync = FS.syncfs;
+      FS.syncfs = (populate, done) => { FS.syncfs = sync; done(new Error("the store is full")); };
+      Module.keepPlayerFiles();
+    });
+    await stepTo(page, 30);
+    fs.writeFileSync(path.join(shotsDir, "browser-write-error.png"), await page.locator("canvas").screenshot());
+    check(warnings.some((text) => text.includes("write error")), "a store that fails says \"write error\"");
+
     await stepTo(page, 60);
     const before = await meanBrightness(page, await page.locator("canvas").screenshot());
     const stepsBefore = await steps(page);
