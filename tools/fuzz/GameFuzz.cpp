@@ -97,8 +97,12 @@ void RemoveScratch() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // A scratch working folder of our own, with the time-limit table, removed at
   // the end. Crash files are not written here: fuzz.sh names their folder.
-  char folder[] = "/tmp/lumivane-fuzz-game-XXXXXX";
-  if (mkdtemp(folder) == nullptr || chdir(folder) != 0) std::abort();
+  // In memory where there is such a folder: rewriting four files a run on a
+  // disk file system costs flushes.
+  const bool inMemory = std::filesystem::is_directory("/dev/shm");
+  std::string pattern = inMemory ? "/dev/shm/lumivane-fuzz-game-XXXXXX" : "/tmp/lumivane-fuzz-game-XXXXXX";
+  if (mkdtemp(pattern.data()) == nullptr || chdir(pattern.c_str()) != 0) std::abort();
+  const std::string folder = pattern;
   scratch = folder;
   std::atexit(RemoveScratch);
   for (const char* kind : kKinds) std::filesystem::create_directories(std::string("data/ステージ情報/") + kind);
