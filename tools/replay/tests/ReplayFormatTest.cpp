@@ -167,8 +167,7 @@ TEST(ReplayFormat, RefusesAClockLineWithMoreReadingsThanAFrameTakes) {
 // The replay fuzzer's seeds: those meant to be read are, and those made to
 // hurt are refused where they hurt.
 TEST(ReplayFormat, TheFuzzSeedsReadOrAreRefusedAtTheirLine) {
-  const std::filesystem::path seeds = std::filesystem::absolute(
-      std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "fuzz" / "corpus" / "replay");
+  const std::filesystem::path seeds = LUMIVANE_REPLAY_SEEDS;
   const struct {
     const char* seed;
     const char* error;  // "" when it reads
