@@ -150,12 +150,13 @@ void OptionsScreen::Choose() {
   }
 }
 
-// Waits for a key or a pad button for the input; Escape gives up.
+// Waits for a key or a pad button for the input; Escape or the pad's Start gives up.
 void OptionsScreen::Capture() {
   const int pressedKey = TakePressedKey();
   const int pressedButton = TakePressedPadButton();
   if (pressedKey < 0 && pressedButton == 0) return;
-  if (pressedKey != KeyFromName("Escape")) Bind(capturing, pressedKey, pressedButton);
+  const bool givesUp = pressedKey == KeyFromName("Escape") || pressedButton == PAD_BUTTON_START;
+  if (!givesUp) Bind(capturing, pressedKey, pressedButton);
   capturing = -1;
   settling = true;
 }
@@ -196,8 +197,8 @@ void OptionsScreen::Draw() {
   DrawBox(kLabelX - 16, y, 944, y + kRowHeight - 4, GetColor(94, 240, 255), FALSE);
   DrawBox(kLabelX - 15, y + 1, 943, y + kRowHeight - 5, GetColor(94, 240, 255), FALSE);
   if (capturing >= 0) {
-    text.Draw(kLabelX, 672, std::string("Press a key or pad button for ") + kInputLabels[capturing] +
-                                "   (Esc: leave it as it is)");
+    text.Draw(kLabelX, 672, std::string("Press a key or pad button for ") + kInputLabels[capturing]);
+    Hint::Draw(text, 512, 698, {{Hint::Press::Pause, "leave it as it is"}});
     return;
   }
   const bool inputRow = cursor < kInputRows;

@@ -385,4 +385,30 @@ TEST_F(GameDraw, ComfortChoicesSoftenTheFlashesAndChangeTheBallsLook) {
   }
 }
 
+// High contrast: a ball that cannot hit yet (dimmed before it shows) is a
+// hollow ring, not the dark copy of the filled look.
+TEST_F(GameDraw, WithHighContrastABallThatCannotHitYetIsARing) {
+  for (bool contrast : {false, true}) {
+    SCOPED_TRACE(contrast);
+    StageWithEverything(1, "5,5,1");
+    FakePicture("data/操作/ボール.png", 60, 60);
+    FakePicture("data/操作/輪.png", 20, 20);
+    StageFile("enemy", 1, {"0,300,300,0,720,1,0,0,0,0,0,0,0,0,0,0,0"});  // dimmed from its 190th step
+    Start(1);
+    Options options = Options::Defaults();
+    options.contrastBalls = contrast;
+    game->SetComfort(options);
+    Frames(70 + 200);
+    det::ClearCalls();
+    game->Draw(0);
+    std::vector<std::string> balls;
+    for (const det::Call& call : BeforeRestore(det::Calls())) {
+      if (call.file.find("ボール.png") != std::string::npos || call.file.find("enemy.png") != std::string::npos ||
+          call.file.find("輪.png") != std::string::npos)
+        balls.push_back(call.file);
+    }
+    EXPECT_EQ(balls, std::vector<std::string>{contrast ? "data/操作/輪.png" : "data/ボール/enemy.png"});
+  }
+}
+
 }  // namespace
