@@ -39,7 +39,7 @@ outcomes() { sed 's/ ([0-9]* frames, [0-9]* frames\/s)//'; }
 echo "--- every replay in the wasm runner"
 native=$("$RUNNER" --data "$DATA" "${replays[@]}" | outcomes)
 web=$(node --no-experimental-fetch "$ROOT/build-web/lumivane-replay.js" --data "$DATA" "${replays[@]}" | outcomes)
-web_status=${PIPESTATUS[0]}
+web_status=$?  # the runner's own, through pipefail
 if [ "$native" != "$web" ] || [ "$web_status" -ne 0 ]; then
   diff <(echo "$native") <(echo "$web") | sed 's/^/  /'
   echo "the wasm runner parts from the desktop one (or fails a replay)"
