@@ -201,3 +201,33 @@ TEST_F(SceneTest, BackFromAStageTheStageSelectPlaysItsSongOrTheLastStageSong) {
     det::Reset(11);
   }
 }
+
+// What an onlooker of the loop is told: each game built, with its stage, slot
+// and settings, and every frame shown, with the scene it left.
+TEST_F(SceneTest, TheLoopHookHearsOfEachGameBuiltAndEveryFrameShown) {
+  struct Heard final : LoopHook {
+    std::vector<int> stages;
+    std::vector<int> slots;
+    int frames = 0;
+    bool sawGame = false;
+    void GameBuilding(int stage, int slot, const int* settings, bool onward) override {
+      stages.push_back(stage);
+      slots.push_back(slot);
+      EXPECT_EQ(settings[Setting::kWindowed], 1);
+      EXPECT_FALSE(onward);
+    }
+    void FrameEnded(const LoopState& state) override {
+      ++frames;
+      sawGame = sawGame || (state.game != nullptr && state.scene == Scene::RunGame && state.key != nullptr);
+    }
+  } heard;
+  Start();
+  appli->SetLoopHook(&heard);
+  const int settings[Setting::kCount] = {1, 1, 0, 0, 0};
+  appli->StartAtStage(4, 2, settings);
+  for (int frame = 0; frame < 10; ++frame) ASSERT_EQ(Frame(), Appli::kRunning);
+  EXPECT_EQ(heard.stages, std::vector<int>{4});
+  EXPECT_EQ(heard.slots, std::vector<int>{2});
+  EXPECT_EQ(heard.frames, 10);
+  EXPECT_TRUE(heard.sawGame);
+}
