@@ -59,4 +59,11 @@ SHOTS="$WORK"
 "$RUNNER" --data "$DATA" --shot 100:"$SHOTS/frame-100.png" \
   --shot 300:"$SHOTS/frame-300.png" --shot 450:"$SHOTS/frame-450.png" "$ROUTE" > /dev/null || status=1
 (cd "$TOOLS" && node browser-test.js "$ROOT/build-web" "$ROUTE" "$SHOTS") || status=1
+echo "--- the run the page kept, played by the desktop runner"
+if [ -s "$SHOTS/browser-kept.replay" ]; then
+  "$RUNNER" --data "$DATA" "$SHOTS/browser-kept.replay" || status=1
+else
+  echo "the page kept no run"
+  status=1
+fi
 exit $status

@@ -2,7 +2,8 @@
 // the title matches the desktop's picture of the same frame, Enter and the arrows
 // reach stage 1 and move the UFO, the clear written in one page load is there after
 // a reload, sound reaches the output after the first key, and a blur lays the
-// focus veil. The page's clock is driven by the test, one game step at a time, so
+// focus veil; the run the page keeps as stage 1's best is left for the desktop runner.
+// The page's clock is driven by the test, one game step at a time, so
 // every frame meets the same input as the route replay gives the desktop runner.
 //
 //   node browser-test.js BUILD_WEB ROUTE_REPLAY SHOTS_DIR
@@ -273,6 +274,16 @@ async function main() {
     }
     const clearedNow = await page.evaluate(() => FS.readFile("/player/lumivane/save1.dat")[0]);
     check(clearedNow === 1, "stage 1 is cleared in save slot 1");
+    // The run the page kept as stage 1's best, for the desktop runner to play (web.sh).
+    const kept = await page.evaluate(() => {
+      try {
+        return new TextDecoder().decode(FS.readFile("/player/lumivane/replays/stage1-best.replay"));
+      } catch (error) {
+        return "";
+      }
+    });
+    check(kept.length > 0, "the page kept the clear as stage 1's best run");
+    fs.writeFileSync(path.join(shotsDir, "browser-kept.replay"), kept);
 
     await page.reload();
     await waitForStart(page);
