@@ -25,9 +25,8 @@ bool OutOfStep(const Replay& replay, Appli& appli, int frame) {
 
 // One more frame, with nothing held, shows the message over the game; it stays
 // in the window a few seconds.
-void ShowOutOfStep(const std::string& path, Appli& appli, int frame) {
-  std::fprintf(stderr, "lumivane: %s: replay out of step at frame %d\n", path.c_str(), frame);
-  printfDx("replay out of step at frame %d\n", frame);
+void ShowOutOfStep(Appli& appli, int frame) {
+  printfDx("replay out of step at frame %d\n", frame);  // on stderr too
   HoldKeys(0);
   if (appli.Step() == Appli::kRunning) HoldShownFrame(kOutOfStepShownMs);
 }
@@ -66,7 +65,7 @@ int WatchReplay(const std::string& path, const std::string& dataDir, PlatformMod
     if (afterFrame) afterFrame(frame);
     if (step != Appli::kRunning) break;
     if (OutOfStep(replay, appli, frame)) {
-      ShowOutOfStep(path, appli, frame);
+      ShowOutOfStep(appli, frame);
       return 1;
     }
     if (window && frame == driver.LastFrame() && mark.ClearFrame() > 0) last = frame + ReplayMark::kAfterClear;
