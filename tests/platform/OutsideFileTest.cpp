@@ -41,6 +41,8 @@ TEST_F(OutsideFileTest, RefusesWhatIsNotARegularFileOfAtMostTheLimit) {
       {"long.replay", "too large (101 bytes; at most 100 are read)"},
       {"sparse.replay", "too large (1099511627776 bytes; at most 100 are read)"},
       {"missing.replay", "cannot open: No such file or directory"},
+      // A regular file whose read fails (EIO) at its first byte.
+      {"/proc/self/mem", "read failed: Input/output error"},
   };
   for (const auto& c : cases) {
     std::string text = "left over";

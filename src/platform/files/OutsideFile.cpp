@@ -56,12 +56,19 @@ bool ReadOutsideFile(const std::string& path, std::size_t limit, std::string& te
   std::size_t got = 0;
   for (;;) {
     if (got == text.size()) {
-      if (text.size() > limit) return Refuse(error, "too large (it grew past " + std::to_string(limit) + " bytes)");
+      if (text.size() > limit) {
+        text.clear();
+        return Refuse(error, "too large (it grew past " + std::to_string(limit) + " bytes)");
+      }
       text.resize(std::min(limit + 1, text.size() * 2));
     }
     const ssize_t count = read(file.fd, text.data() + got, text.size() - got);
     if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return Refuse(error, "read failed: " + Reason());
+    if (count < 0) {
+      const std::string why = Reason();
+      text.clear();
+      return Refuse(error, "read failed: " + why);
+    }
     if (count == 0) break;
     got += static_cast<std::size_t>(count);
   }

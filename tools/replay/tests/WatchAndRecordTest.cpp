@@ -373,6 +373,8 @@ TEST_F(ReplayRun, ABestRunThatCannotBeReadIsKeptAndTheGameSaysSo) {
       {"not a replay", [](const std::string& path, const std::string&) { Write(path, "garbage\n"); }},
       {"a clear of another stage", [](const std::string& path, const std::string& text) { Write(path, text); }},
       {"a folder", [](const std::string& path, const std::string&) { fs::create_directory(path); }},
+      // A file whose every read fails with EIO, as a failing disk gives.
+      {"a failed read", [](const std::string& path, const std::string&) { fs::create_symlink("/proc/self/mem", path); }},
   };
   for (const auto& c : cases) {
     c.make(best, other);
