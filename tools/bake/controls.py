@@ -96,7 +96,7 @@ def button_cell(family, button):
 
 
 def button_sheet():
-    """One row per family (generic, xbox, playstation, nintendo), one cell per button."""
+    """One row per family (numbered, lettered, shaped, letters swapped), one cell per button."""
     sheet = new(BUTTON_CELL * len(BUTTONS), BUTTON_CELL * len(FAMILIES))
     for r, family in enumerate(FAMILIES):
         for k, button in enumerate(BUTTONS):
