@@ -81,7 +81,8 @@ struct Replay {
 //   readings within 0..2^30 ms (12 days since the program started), never going
 //   back, so that no sum or difference of readings leaves an int;
 // - at most 10,000 whole-line comments.
-// What is read stays within about three times the file's size.
+// What is read stays within about three times the file's size, and at most
+// some 100 MB more for a million clock lines.
 constexpr int kMaxReplayFrames = 10000000;
 constexpr std::size_t kMaxReplayBytes = std::size_t{128} << 20;
 constexpr std::size_t kMaxReplayClockLines = 1000000;
