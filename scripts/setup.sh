@@ -1,18 +1,23 @@
 # Shared set-up for ./play and ./check: install missing Debian packages, then configure.
 # Sourced, not run; expects ROOT to be the repository root.
 
+# lumivane_apt_install PACKAGE...: installs the named packages, none when the list is empty.
+lumivane_apt_install() {
+  [ $# -eq 0 ] && return 0
+  echo "Installing missing packages: $*"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq || return 1
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "$@"
+}
+
 lumivane_install_packages() {
   local wanted missing=()
   wanted=$(grep -v -e '^#' -e '^[[:space:]]*$' "$ROOT/scripts/packages.txt")
   for pkg in $wanted; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
   done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing missing packages: ${missing[*]}"
-  local sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq || return 1
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+  lumivane_apt_install "${missing[@]}"
 }
 
 # lumivane_configure DIR [cmake options...]: configure, or refresh the options of an existing build.
@@ -40,10 +45,5 @@ lumivane_install_commands() {
     case "$command" in ''|'#'*) continue ;; esac
     command -v "$command" >/dev/null 2>&1 || missing+=("$pkg")
   done < "$1"
-  [ ${#missing[@]} -eq 0 ] && return 0
-  echo "Installing missing packages: ${missing[*]}"
-  local sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq || return 1
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+  lumivane_apt_install "${missing[@]}"
 }

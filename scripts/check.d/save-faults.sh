@@ -7,15 +7,7 @@ ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 TEST="$ROOT/build/test_game"
 FILTER=--gtest_filter=SaveUnderRealFaults.*
 
-if ! command -v strace > /dev/null || ! strace -f -o /dev/null true 2> /dev/null; then
-  echo "strace missing or tracing not permitted: skipped"
-  exit 0
-fi
-[ -x "$TEST" ] || { echo "missing $TEST: build first"; exit 1; }
-
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cd "$folder" || exit 1
+source "$ROOT/scripts/strace-check.sh"
 status=0
 
 # save1.dat with stages 1..49 cleared; stage 50 is the one being cleared.

@@ -9,15 +9,7 @@ ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 TEST="$ROOT/build/test_game"
 FILTER=--gtest_filter=SaveOnASharedFolder.*
 
-if ! command -v strace > /dev/null || ! strace -f -o /dev/null true 2> /dev/null; then
-  echo "strace missing or tracing not permitted: skipped"
-  exit 0
-fi
-[ -x "$TEST" ] || { echo "missing $TEST: build first"; exit 1; }
-
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cd "$folder" || exit 1
+source "$ROOT/scripts/strace-check.sh"
 
 # save1.dat with stages 5 and 9 cleared.
 python3 -c 'import sys; f = [0] * 50; f[4] = f[8] = 1; sys.stdout.buffer.write(b"".join(v.to_bytes(4, "little") for v in f))' > save1.dat
