@@ -177,6 +177,7 @@ void Appli::BuildMenu() {
   for (int j = 0; j < kSettings; ++j) settings[j] = menu->GetSetting(j);
   StartMenuMusic();
   menu->SetSounds(&cursorSound, &decideSound);
+  menu->SetText(&text);
   if (sharedFolder) menu->ShowSharedFolderNotice();
   scene = Scene::RunMenu;
   if (bestRuns != nullptr && kind == MenuKind::StageSelect) {

@@ -343,7 +343,7 @@ int Game::DrawFeedback() {
   view.enterLeadsOn = clearFrames >= kClearWait && !watched;
   view.tick = tick;
   feedback.Draw(view);
-  startHint.Draw(stage, countdown < kStartFrames || tick < Rules().ufoWait);
+  startHint.Draw(stage, countdown < kStartFrames || tick < Rules().ufoWait, hintText);
   if (result == 1 && newBestFrames > 0) {
     records.DrawNewBest(365, PlayFeedback::BannerCentreY(view) - 92, newBestFrames);
   }

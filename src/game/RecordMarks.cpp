@@ -17,7 +17,7 @@ constexpr int kPointAdvance = 7;
 RecordMarks::~RecordMarks() {
   if (!loaded) return;
   for (int cell : cells) DeleteGraph(cell);
-  for (int handle : {label, newBest, replayMark, watchHint, ghost}) DeleteGraph(handle);
+  for (int handle : {label, newBest, replayMark, ghost}) DeleteGraph(handle);
 }
 
 void RecordMarks::Load() {
@@ -27,7 +27,6 @@ void RecordMarks::Load() {
   label = LoadGraph("data/記録/ベスト.png", 0);
   newBest = LoadGraph("data/記録/新記録.png", 0);
   replayMark = LoadGraph("data/記録/リプレイ.png", 0);
-  watchHint = LoadGraph("data/記録/観る.png", 0);
   ghost = LoadGraph("data/記録/ゴースト.png", 0);
 }
 
@@ -59,11 +58,6 @@ void RecordMarks::DrawNewBest(int x, int y, int frames) {
 void RecordMarks::DrawReplayMark(int x, int y) {
   Load();
   DrawGraph(x, y, replayMark, TRUE);
-}
-
-void RecordMarks::DrawWatchHint(int x, int y) {
-  Load();
-  DrawGraph(x, y, watchHint, TRUE);
 }
 
 void RecordMarks::DrawGhost(int x, int y) {

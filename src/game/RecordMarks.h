@@ -1,8 +1,8 @@
 #pragma once
 // The pictures of best runs, drawn over a finished frame: a clear time as
-// "12.3s", its "BEST" label, the "NEW BEST" line, the "REPLAY" mark, the hint
-// of the watch key and the faint ghost UFO. Loaded on first use, so a screen
-// that shows none of them loads nothing; owned and released by each user.
+// "12.3s", its "BEST" label, the "NEW BEST" line, the "REPLAY" mark and the
+// faint ghost UFO. Loaded on first use, so a screen that shows none of them
+// loads nothing; owned and released by each user.
 
 class RecordMarks {
  public:
@@ -28,7 +28,6 @@ class RecordMarks {
   void DrawBest(int x, int y, int frames);
   void DrawNewBest(int x, int y, int frames);
   void DrawReplayMark(int x, int y);
-  void DrawWatchHint(int x, int y);
   void DrawGhost(int x, int y);
 
  private:
@@ -40,6 +39,5 @@ class RecordMarks {
   int label = -1;
   int newBest = -1;
   int replayMark = -1;
-  int watchHint = -1;
   int ghost = -1;
 };

@@ -1,35 +1,35 @@
 #include "game/StartHint.h"
 
+#include "game/TextLine.h"
 #include "platform/Platform.h"
 
 namespace {
 
-// The stage that first asks for each move, and the picture that names its key.
-struct Hint {
+// The stage that first asks for each move, and what the move's key does.
+struct MoveHint {
   int stage;
-  const char* picture;
+  Hint::Press press;
+  const char* what;
 };
-constexpr Hint kHintTable[] = {{7, "data/メッセージ/ヒント高速.png"}, {8, "data/メッセージ/ヒント低速.png"}};
-static_assert(sizeof(kHintTable) / sizeof(kHintTable[0]) == 2, "one picture handle per hint");
+constexpr MoveHint kHintTable[] = {{7, Hint::Press::Fast, "hold for the fast move"},
+                                   {8, Hint::Press::Slow, "hold for the slow move"}};
 
 }  // namespace
 
 StartHint::~StartHint() { Release(); }
 
-void StartHint::Load() {
-  for (int i = 0; i < kHints; ++i) images[i] = LoadGraph(kHintTable[i].picture, 0);
-}
+void StartHint::Load() { plate = LoadGraph("data/メッセージ/ヒント枠.png", 0); }
 
 void StartHint::Release() {
-  for (int& handle : images) {
-    DeleteGraph(handle);
-    handle = -1;
-  }
+  DeleteGraph(plate);
+  plate = -1;
 }
 
-void StartHint::Draw(int stage, bool starting) const {
+void StartHint::Draw(int stage, bool starting, const TextLine& text) const {
   if (!starting) return;
-  for (int i = 0; i < kHints; ++i) {
-    if (kHintTable[i].stage == stage) DrawRotaGraph(kCentreX, kCentreY, 1.0, 0.0, images[i], TRUE);
+  for (const MoveHint& hint : kHintTable) {
+    if (hint.stage != stage) continue;
+    DrawRotaGraph(kCentreX, kCentreY, 1.0, 0.0, plate, TRUE);
+    Hint::Draw(text, kCentreX, kCentreY - TextLine::kCharHeight / 2, {{hint.press, hint.what}});
   }
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The key of a move a stage is the first to ask for, shown through that
 // stage's start sequence: the fast move on the lane of runners, the slow move
-// in the narrow crack. Drawn over the finished frame, below the play area; it
-// reads nothing of the game but the stage and the frame and changes nothing.
+// in the narrow crack, on a plate below the play area, named as the device
+// used last names it. Drawn over the finished frame; it reads nothing of the
+// game but the stage and the frame and changes nothing.
+
+class TextLine;
 
 class StartHint {
  public:
@@ -17,10 +20,9 @@ class StartHint {
   void Load();
   void Release();
   // `starting`: the start sequence, or the wait (after it or after a miss)
-  // before the UFO may move.
-  void Draw(int stage, bool starting) const;
+  // before the UFO may move. The key is written with `text`.
+  void Draw(int stage, bool starting, const TextLine& text) const;
 
  private:
-  static constexpr int kHints = 2;
-  int images[kHints] = {-1, -1};
+  int plate = -1;
 };

@@ -19,6 +19,8 @@ constexpr int kRightInput = 0;
 constexpr int kLeftInput = 1;
 constexpr int kUpInput = 2;
 constexpr int kDownInput = 3;
+constexpr int kFastInput = 4;
+constexpr int kSlowInput = 5;
 constexpr int kConfirmInput = 7;
 
 int BitIndex(int button) {
@@ -83,6 +85,9 @@ std::string Hint::KeyWords(Press press) {
     case Press::Options: return "O";
     case Press::Right: return FirstKeyName(kRightInput);
     case Press::Left: return FirstKeyName(kLeftInput);
+    case Press::Fast: return FirstKeyName(kFastInput);
+    case Press::Slow: return FirstKeyName(kSlowInput);
+    case Press::Watch: return "W";
   }
   return "";
 }
@@ -96,6 +101,10 @@ int Hint::PadButton(Press press) {
     case Press::Options: return PAD_BUTTON_NORTH;
     case Press::Right: return PAD_BUTTON_RIGHT;
     case Press::Left: return PAD_BUTTON_LEFT;
+    // The moves' buttons as the player bound them (none bound: the keyboard's words stand).
+    case Press::Fast: return FirstButton(GetInputPadButtons(kFastInput));
+    case Press::Slow: return FirstButton(GetInputPadButtons(kSlowInput));
+    case Press::Watch: return PAD_BUTTON_NORTH;
   }
   return 0;
 }
@@ -105,16 +114,21 @@ int Hint::Width(const std::vector<Part>& parts) {
   int width = 0;
   for (const Part& part : parts) {
     if (width > 0) width += kGap;
-    width += (pad ? TextLine::kButtonSize : TextLine::Width(KeyWords(part.press))) + TextLine::Width(": " + part.what);
+    const int press = ShowsButton(part.press, pad) ? TextLine::kButtonSize : TextLine::Width(KeyWords(part.press));
+    width += press + TextLine::Width(": " + part.what);
   }
   return width;
 }
 
 void Hint::Draw(const TextLine& text, int centreX, int y, const std::vector<Part>& parts) {
+  DrawFrom(text, centreX - Width(parts) / 2, y, parts);
+}
+
+void Hint::DrawFrom(const TextLine& text, int x, int y, const std::vector<Part>& parts) {
   const bool pad = PadShown();
-  int x = centreX - Width(parts) / 2;
   for (const Part& part : parts) {
-    x = pad ? text.DrawButton(x, y, PadButton(part.press)) : text.Draw(x, y, KeyWords(part.press));
+    const bool button = ShowsButton(part.press, pad);
+    x = button ? text.DrawButton(x, y, PadButton(part.press)) : text.Draw(x, y, KeyWords(part.press));
     x = text.Draw(x, y, ": " + part.what) + kGap;
   }
 }

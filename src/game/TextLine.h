@@ -33,7 +33,7 @@ class TextLine {
 // A hint: what to press for each thing, as the device used last names it.
 class Hint {
  public:
-  enum class Press { Confirm, Back, Pause, Move, Options, Right, Left };
+  enum class Press { Confirm, Back, Pause, Move, Options, Right, Left, Fast, Slow, Watch };
   struct Part {
     Press press;
     std::string what;  // "next stage", "back", ...
@@ -42,6 +42,8 @@ class Hint {
   // The width of the line, and the line drawn centred on x.
   static int Width(const std::vector<Part>& parts);
   static void Draw(const TextLine& text, int centreX, int y, const std::vector<Part>& parts);
+  // The same with its left edge at x.
+  static void DrawFrom(const TextLine& text, int x, int y, const std::vector<Part>& parts);
   // The same on a dark plate that covers what lies beneath, from `left` to `right`
   // (the whole line's width and a margin when both are 0).
   static void DrawPlated(const TextLine& text, int centreX, int y, const std::vector<Part>& parts, int left = 0,
@@ -51,4 +53,8 @@ class Hint {
   // The pad button that does it, or 0.
   static int PadButton(Press press);
   static bool PadShown();
+
+ private:
+  // A button's picture when the pad was used last and a button does it; else the keyboard's words.
+  static bool ShowsButton(Press press, bool pad) { return pad && PadButton(press) != 0; }
 };

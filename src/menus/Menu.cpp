@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <string>
 
 #include "app/Key.h"
 #include "app/Scene.h"
@@ -50,7 +51,6 @@ Menu::Menu(int kind) : kind(kind) {
   std::fill(std::begin(rowDigits), std::end(rowDigits), -1);
   std::fill(std::begin(screenshots), std::end(screenshots), -1);
   std::fill(std::begin(highlightDigits), std::end(highlightDigits), -1);
-  std::fill(std::begin(backHints), std::end(backHints), -1);
 }
 
 Menu::~Menu() { ReleasePictures(); }
@@ -215,7 +215,6 @@ void Menu::ReleasePictures() {
   ReleaseGraphs(screenshots);
   ReleaseGraph(rowHighlight);
   ReleaseGraphs(highlightDigits);
-  ReleaseGraphs(backHints);
 }
 
 // ---- title
@@ -373,8 +372,6 @@ void Menu::LoadStageSelect() {
     screenshots[n - 1] = LoadGraph(path, 0);
   }
   if (SaveFile::ReadClears(selectedSlot, stageClears) != 0) printfDx("read error\n");
-  LoadDivGraph("data/ステージ選択/前回.png", kStageCount, 1, kStageCount, kBackHintWidth, kBackHintHeight,
-               backHints, 0);
   lastPlayed = LastPlayed::Read(selectedSlot);
 }
 
@@ -433,7 +430,7 @@ void Menu::DrawBestTimes(int top) {
     if (s < 1 || s > kStageCount || stageClears[s - 1] != 1 || bestFrames[s - 1] <= 0) continue;
     records.DrawBest(300, 268 + 108 * i, bestFrames[s - 1]);
   }
-  if (CanWatchChosen()) records.DrawWatchHint(600, 152);
+  if (CanWatchChosen() && text != nullptr) Hint::DrawFrom(*text, 600, 152, {{Hint::Press::Watch, "watch best run"}});
 }
 
 // The slow key (X, or the pad's west button) on a frame without any other
@@ -449,7 +446,8 @@ bool Menu::HasWayBack() const { return lastPlayed >= 1 && lastPlayed <= kStageCo
 
 // Over the finished screen, under the key line: where the slow key leads.
 void Menu::DrawBackHint() {
-  if (HasWayBack()) DrawGraph(104, 152, backHints[lastPlayed - 1], TRUE);
+  if (!HasWayBack() || text == nullptr) return;
+  Hint::DrawFrom(*text, 104, 152, {{Hint::Press::Slow, "back to stage " + std::to_string(lastPlayed)}});
 }
 
 void Menu::SetBestTime(int stageNumber, int frames) {

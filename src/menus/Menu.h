@@ -6,6 +6,7 @@
 
 #include "app/Scene.h"
 #include "game/RecordMarks.h"
+#include "game/TextLine.h"
 #include "stage/Geometry.h"
 
 class Key;
@@ -32,6 +33,8 @@ class Menu {
   virtual int SetStageNameImage(int* handles, int index);
   virtual int SetSongNameImage(int* handles, int index);
   virtual int SetSounds(int* cursorSound, int* decideSound);
+  // The pictures the stage select's hints are drawn with; none, no hints.
+  void SetText(const TextLine* line) { text = line; }
 
   // ---- queries
   virtual int GetSetting(int index);
@@ -129,10 +132,6 @@ class Menu {
   int screenshots[kStageCount];
   int rowHighlight = -1;
   int highlightDigits[10];
-  // The hint under the key line, one cell per stage: the way back to it.
-  static constexpr int kBackHintWidth = 320;
-  static constexpr int kBackHintHeight = 24;
-  int backHints[kStageCount];
   int lastPlayed = 0;  // the stage this slot played last, 0 when none is known
 
   int difficulties[kStageCount] = {};
@@ -151,4 +150,5 @@ class Menu {
   Key* key = nullptr;
   int bestFrames[kStageCount] = {};
   RecordMarks records;
+  const TextLine* text = nullptr;  // the hints' pictures, owned by the caller
 };

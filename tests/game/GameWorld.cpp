@@ -68,8 +68,9 @@ void GameWorld::AllPictures() {
       {"data/ボール/enemy10.png", 20, 20},       {"data/メッセージ/クリア.png", 460, 84},
       {"data/メッセージ/次へ.png", 300, 38},     {"data/メッセージ/エンディングへ.png", 300, 38},
       {"data/エフェクト/爆発.png", 384, 64},     {"data/エフェクト/帰還.png", 48, 48},
-      {"data/メッセージ/タイムアップ.png", 460, 84}, {"data/メッセージ/ヒント高速.png", 560, 44},
-      {"data/メッセージ/ヒント低速.png", 560, 44}, {"data/背景/数字2赤.png", 540, 76},
+      {"data/メッセージ/タイムアップ.png", 460, 84}, {"data/メッセージ/ヒント枠.png", 560, 44},
+      {"data/操作/文字.png", 247, 120},         {"data/操作/ボタン.png", 312, 104},
+      {"data/背景/数字2赤.png", 540, 76},
   };
   for (const auto& p : pictures) FakePicture(p.path, p.width, p.height);
   Sound("data/効果音/out.mp3");

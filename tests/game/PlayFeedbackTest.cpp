@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GameWorld.h"
+#include "game/Options.h"
 #include "objects/Player.h"
 #include "platform/deterministic/Deterministic.h"
 #include "platform/Platform.h"
@@ -42,6 +43,16 @@ class PlayFeedbackTest : public GameWorld {
     for (const det::Call& call : det::Calls())
       if (call.name.rfind("Draw", 0) == 0 && call.file == file) drawn.push_back(call);
     return drawn;
+  }
+  // The hints' letters drawn, spaces left out, a pad button as "[cell]".
+  static std::string Spelled() {
+    std::string spelled;
+    for (const det::Call& call : det::Calls()) {
+      if (call.name != "DrawGraph") continue;
+      if (call.file == "data/操作/文字.png") spelled += static_cast<char>(' ' + call.cell);
+      if (call.file == "data/操作/ボタン.png") spelled += '[' + std::to_string(call.cell) + ']';
+    }
+    return spelled;
   }
   static std::string LastDrawnFile() {
     std::string last;
@@ -171,29 +182,61 @@ TEST_F(PlayFeedbackTest, PausePanelIsNotCoveredByTheBurst) {
 
 }  // namespace
 
-// The stages that first ask for the fast and the slow move name its key over
-// their start sequence and the wait before the UFO may move, as the frame's
-// last picture; once it may move the hint is gone, and other stages show none.
+// The stages that first ask for the fast and the slow move name its key on a
+// plate over their start sequence and the wait before the UFO may move, last
+// in the frame; once it may move the hint is gone, and other stages show none.
 TEST_F(PlayFeedbackTest, StartHintNamesTheNewMoveUntilTheUfoMayMove) {
+  const std::string plate = "data/メッセージ/ヒント枠.png";
   struct Case {
     int stage;
-    const char* hint;
-  } cases[] = {{7, "data/メッセージ/ヒント高速.png"}, {8, "data/メッセージ/ヒント低速.png"}, {6, nullptr}};
-  const std::vector<std::string> hints = {"data/メッセージ/ヒント高速.png", "data/メッセージ/ヒント低速.png"};
+    const char* hint;  // the letters drawn, spaces left out
+  } cases[] = {{7, "Z:holdforthefastmove"}, {8, "X:holdfortheslowmove"}, {6, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stage);
     Stage(c.stage, true);
     Start(c.stage);
+    game->SetComfort(Options::Defaults());
     for (int frame = 1; frame <= 130; ++frame) {
       RecordedFrame();
-      const bool starting = frame < 100;  // 70 frames of start sequence, then a wait of 30
-      for (const std::string& hint : hints) {
-        const bool shown = c.hint != nullptr && hint == c.hint && starting;
-        ASSERT_EQ(Drawn(hint).size(), shown ? 1u : 0u) << "frame " << frame << " " << hint;
-        if (shown) {
-          ASSERT_EQ(LastDrawnFile(), hint) << "frame " << frame;
-        }
+      const bool shown = *c.hint != 0 && frame < 100;  // 70 frames of start sequence, then a wait of 30
+      ASSERT_EQ(Drawn(plate).size(), shown ? 1u : 0u) << "frame " << frame;
+      ASSERT_EQ(Spelled(), shown ? c.hint : "") << "frame " << frame;
+      if (shown) {
+        ASSERT_EQ(LastDrawnFile(), "data/操作/文字.png") << "frame " << frame;
       }
     }
+  }
+}
+
+// The key as bound now, or the pad's own button while the pad was used last.
+TEST_F(PlayFeedbackTest, StartHintNamesTheBoundKeyOfTheDeviceUsedLast) {
+  const int v = KeyFromName("V");
+  struct Case {
+    int stage;
+    int input;       // the move's input, rebound to V and the right shoulder when `rebound`
+    bool rebound;
+    int family;      // the pad used last, PAD_FAMILY_NONE: the keyboard
+    const char* hint;
+  } cases[] = {
+      {7, 4, true, PAD_FAMILY_NONE, "V:holdforthefastmove"},
+      {7, 4, false, PAD_FAMILY_LETTERS, "[13]:holdforthefastmove"},   // east, second family
+      {8, 5, false, PAD_FAMILY_SHAPES, "[26]:holdfortheslowmove"},    // west, third family
+      {8, 5, true, PAD_FAMILY_GENERIC, "[7]:holdfortheslowmove"},     // right shoulder, first family
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hint);
+    Stage(c.stage, true);
+    int keys[4];
+    SetInputKeys(c.input, keys, GetDefaultInputKeys(c.input, keys, 4));
+    SetInputPadButtons(c.input, GetDefaultInputPadButtons(c.input));
+    if (c.rebound) {
+      SetInputKeys(c.input, &v, 1);
+      SetInputPadButtons(c.input, PAD_BUTTON_RIGHT_SHOULDER);
+    }
+    det::UsePad(c.family);
+    Start(c.stage);
+    game->SetComfort(Options::Defaults());
+    RecordedFrame();
+    EXPECT_EQ(Spelled(), c.hint);
   }
 }

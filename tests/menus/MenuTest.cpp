@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "game/TextLine.h"
 #include "menus/Menu.h"
 #include "menus/ScreenFixture.h"
 #include "menus/StateFile.h"
@@ -24,6 +25,7 @@ class MenuTest : public ScreenFixture {
     cursorSound = LoadSoundMem("data/効果音/botan.mp3", 3, -1);
     decideSound = LoadSoundMem("data/効果音/botan2.mp3", 3, -1);
     for (int i = 0; i < 50; i++) names[i] = LoadGraph("data/タイトル/star.png", 0);
+    text.Load();
   }
 
   // A fresh screen with every key up.
@@ -38,6 +40,7 @@ class MenuTest : public ScreenFixture {
       menu->SetSongNameImage(names, i);
     }
     menu->SetSounds(&cursorSound, &decideSound);
+    menu->SetText(&text);
     return menu;
   }
 
@@ -65,9 +68,31 @@ class MenuTest : public ScreenFixture {
     return played;
   }
 
+  // The hints' letters drawn, spaces left out, a pad button as "[cell]"; and the x of the first.
+  struct Spelled {
+    std::string text;
+    double x = -1;
+  };
+  static Spelled SpelledHints() {
+    Spelled spelled;
+    for (const det::Call& call : det::Calls()) {
+      if (call.name != "DrawGraph") continue;
+      if (call.file == "data/操作/文字.png") {
+        spelled.text += static_cast<char>(' ' + call.cell);
+      } else if (call.file == "data/操作/ボタン.png") {
+        spelled.text += '[' + std::to_string(call.cell) + ']';
+      } else {
+        continue;
+      }
+      if (spelled.x < 0) spelled.x = call.args[0];
+    }
+    return spelled;
+  }
+
   int cursorSound = -1;
   int decideSound = -1;
   int names[50] = {};
+  TextLine text;
 };
 
 // ---- title
@@ -436,7 +461,7 @@ TEST_F(MenuTest, StageSelectShowsClearsOfTheSlotAndStartsTheStage) {
 
 TEST_F(MenuTest, StageSelectDrawsBestTimesOfClearedStagesAfterItsOwnDrawing) {
   WriteSave(0, 2);
-  for (const char* name : {"数字", "ベスト", "新記録", "リプレイ", "観る", "ゴースト"}) {
+  for (const char* name : {"数字", "ベスト", "新記録", "リプレイ", "ゴースト"}) {
     WritePicture(std::string("data/記録/") + name + ".png", 216, 26);
   }
   const auto drawn = [&](bool withTimes) {
@@ -461,21 +486,30 @@ TEST_F(MenuTest, StageSelectDrawsBestTimesOfClearedStagesAfterItsOwnDrawing) {
   }
   std::vector<int> cells;
   std::vector<double> xs;
-  int hints = 0;
   for (std::size_t i = plain.size(); i < timed.size(); ++i) {
     const det::Call& call = timed[i];
     const std::string& file = call.name == "DrawGraph" ? call.file : call.text;
-    EXPECT_NE(file.find("記録/"), std::string::npos) << call.name << " " << file;
-    if (call.name != "DrawGraph") continue;
+    const bool record = file.find("記録/") != std::string::npos;
+    EXPECT_TRUE(record || file.find("操作/") != std::string::npos) << call.name << " " << file;
+    if (call.name != "DrawGraph" || !record) continue;
     if (file.find("数字.png") != std::string::npos) {
       cells.push_back(call.cell);
       xs.push_back(call.args[0]);
     }
-    if (file.find("観る.png") != std::string::npos) hints += 1;
   }
   EXPECT_EQ(cells, (std::vector<int>{7, 10, 5, 11}));  // "7.5s" on stage 1's row only
   EXPECT_EQ(xs, (std::vector<double>{364, 379, 386, 401}));
-  EXPECT_EQ(hints, 1);  // stage 1 is chosen and has a run to watch
+  // Stage 1 is chosen and has a run to watch: W, or the pad's north button.
+  det::ClearCalls();
+  auto menu = Build(MenuKind::StageSelect, 100);
+  menu->SetBestTime(1, 451);
+  menu->Draw(0);
+  EXPECT_EQ(SpelledHints().text, "W:watchbestrun");
+  EXPECT_EQ(SpelledHints().x, 600);
+  det::UsePad(PAD_FAMILY_SHAPES);
+  det::ClearCalls();
+  menu->Draw(0);
+  EXPECT_EQ(SpelledHints().text, "[27]:watchbestrun");  // the third family's north button
 }
 
 // X (the slow key) takes the selection to the stage the slot played last,
@@ -492,12 +526,8 @@ TEST_F(MenuTest, StageSelectSlowKeyGoesBackToTheStageLastPlayedInTheSlot) {
     EXPECT_EQ(menu->GetStage(), 1);
     det::ClearCalls();
     menu->Draw(0);
-    const auto hints = DrawsOf("DrawGraph", "前回.png");
     const bool wayBack = c.stage != 1;
-    ASSERT_EQ(hints.size(), wayBack ? 1u : 0u);
-    if (wayBack) {
-      EXPECT_EQ(hints[0].cell, c.stage - 1);
-    }
+    EXPECT_EQ(SpelledHints().text, wayBack ? "X:backtostage" + std::to_string(c.stage) : "");
     const int sounds = PlaysOf(cursorSound);
     EXPECT_EQ(Step(*menu, {KEY_INPUT_X}), 0);
     EXPECT_EQ(menu->GetStage(), c.stage);
@@ -505,7 +535,42 @@ TEST_F(MenuTest, StageSelectSlowKeyGoesBackToTheStageLastPlayedInTheSlot) {
     EXPECT_EQ(PlaysOf(cursorSound), sounds + (wayBack ? 1 : 0));
     det::ClearCalls();
     menu->Draw(0);
-    EXPECT_TRUE(DrawsOf("DrawGraph", "前回.png").empty());  // there already
+    EXPECT_EQ(SpelledHints().text, "");  // there already
+  }
+}
+
+// The way back names the slow move's key as bound now, or its pad button
+// while the pad was used last.
+TEST_F(MenuTest, StageSelectWayBackNamesTheSlowKeyOfTheDeviceUsedLast) {
+  WriteFile("lastplayed.txt", "38\n");
+  const int c = KeyFromName("C");
+  struct Case {
+    const char* name;
+    int key;          // bound to the slow move, 0: as it was
+    int padButtons;   // the same for the pad
+    int family;       // the pad used last, PAD_FAMILY_NONE: the keyboard
+    std::string hint;
+  } cases[] = {
+      {"keyboard", 0, 0, PAD_FAMILY_NONE, "X:backtostage38"},
+      {"rebound key", c, 0, PAD_FAMILY_NONE, "C:backtostage38"},
+      {"lettered pad", 0, 0, PAD_FAMILY_LETTERS, "[14]:backtostage38"},   // west, second family
+      {"rebound button", 0, PAD_BUTTON_LEFT_SHOULDER, PAD_FAMILY_SWAPPED_LETTERS, "[42]:backtostage38"},
+      {"no button bound", c, -1, PAD_FAMILY_LETTERS, "C:backtostage38"},  // the key stands in
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    int defaultKeys[4];
+    const int defaultKeyCount = GetDefaultInputKeys(5, defaultKeys, 4);
+    SetInputKeys(5, defaultKeys, defaultKeyCount);
+    SetInputPadButtons(5, GetDefaultInputPadButtons(5));
+    if (k.key != 0) SetInputKeys(5, &k.key, 1);
+    if (k.padButtons != 0) SetInputPadButtons(5, k.padButtons < 0 ? 0 : k.padButtons);
+    det::UsePad(k.family);
+    auto menu = Build(MenuKind::StageSelect, 100);
+    det::ClearCalls();
+    menu->Draw(0);
+    EXPECT_EQ(SpelledHints().text, k.hint);
+    EXPECT_EQ(SpelledHints().x, 104);
   }
 }
 

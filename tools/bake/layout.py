@@ -95,7 +95,7 @@ CHAR = 80
 CLEAR_BANNER = (460, 84)
 CLEAR_PROMPT = (300, 38)
 TIME_UP_BANNER = (460, 84)
-START_HINT = (560, 44)   # the key of a new move, under the play area through a stage's start
+START_HINT = (560, 44)   # the plate of a new move's key, under the play area through a stage's start
 BURST = 64
 BURST_CELLS = 6
 HOME_RING = 48
@@ -105,14 +105,12 @@ MASK = 120
 BIG_ENEMY = 120
 
 # best runs: the time strip (digits 0-9, point, "s"), its label, the NEW BEST
-# line under the clear banner, the REPLAY mark, the watch hint and the ghost
+# line under the clear banner, the REPLAY mark and the ghost
 RECORD_CELL = (18, 26)
 RECORD_CELLS = "0123456789.s"
 RECORD_LABEL = (64, 26)
 NEW_BEST = (200, 40)
 REPLAY_MARK = (150, 40)
-WATCH_HINT = (250, 24)
-BACK_HINT = (320, 24)  # the stage select's way back to the stage last played, one cell per stage
 
 # staff roll
 SHOT_LARGE = (240, 160)

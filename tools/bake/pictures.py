@@ -538,14 +538,11 @@ def time_up_banner():
     return img
 
 
-def start_hint(key, text):
-    """A key cap beside what it does: shown under the play area while a stage that first asks for
-    that move starts."""
+def start_hint_panel():
+    """The plate under the key of a move a stage is the first to ask for, shown under the play area while
+    that stage starts; the game writes the key and what it does on it, as the device used last names it."""
     w, h = L.START_HINT
-    img = gfx.rounded_panel(w, h, 10, (12, 18, 52, 225), GOLD + (255,), 2, glow=(255, 190, 60))
-    gfx.glow_text(img, (w / 2, h / 2), key + "  " + text, gfx.fit_px(key + "  " + text, w - 24, 22), WHITE,
-                  glow=(255, 190, 60), anchor="mm", glow_radius=3, glow_strength=1)
-    return img
+    return gfx.rounded_panel(w, h, 10, (12, 18, 52, 225), GOLD + (255,), 2, glow=(255, 190, 60))
 
 
 def clear_prompt(text):
@@ -591,28 +588,6 @@ def replay_mark():
     gfx.glow_text(img, (w / 2 + 12, h / 2 + 1), "REPLAY", 24, WHITE, glow=(255, 80, 80), glow_radius=3,
                   glow_strength=1, stroke=2, stroke_colour=(60, 10, 10))
     return img
-
-
-def watch_hint():
-    w, h = L.WATCH_HINT
-    img = new(w, h)
-    text = "W / pad Y: watch best run"
-    gfx.glow_text(img, (3, h / 2), text, gfx.fit_px(text, w - 6, 17), (200, 225, 255), anchor="lm", glow=None,
-                  stroke=1, stroke_colour=(10, 20, 50))
-    return img
-
-
-def back_hints():
-    """One cell per stage, in a column: the key that takes the stage select back to it."""
-    w, h = L.BACK_HINT
-    sheet = new(w, h * 50)
-    for n in range(1, 51):
-        cell = new(w, h)
-        text = f"X / pad X: back to stage {n}"
-        gfx.glow_text(cell, (3, h / 2), text, 17, (200, 225, 255), anchor="lm", glow=None, stroke=1,
-                      stroke_colour=(10, 20, 50))
-        sheet.paste(cell, (0, (n - 1) * h))
-    return sheet
 
 
 def ghost_ufo():
@@ -1081,8 +1056,7 @@ PICTURES = {
     "メッセージ/カーソル.png": pause_cursor,
     "メッセージ/クリア.png": clear_banner,
     "メッセージ/タイムアップ.png": time_up_banner,
-    "メッセージ/ヒント高速.png": lambda: start_hint("Z / pad B:", "hold for the fast move"),
-    "メッセージ/ヒント低速.png": lambda: start_hint("X / pad X:", "hold for the slow move"),
+    "メッセージ/ヒント枠.png": start_hint_panel,
     "メッセージ/次へ.png": lambda: clear_prompt("Enter: next stage"),
     "メッセージ/エンディングへ.png": lambda: clear_prompt("Enter: staff roll"),
     "メッセージ/フォーカス.png": focus_message,
@@ -1091,8 +1065,6 @@ PICTURES = {
     "記録/ベスト.png": record_label,
     "記録/新記録.png": new_best,
     "記録/リプレイ.png": replay_mark,
-    "記録/観る.png": watch_hint,
-    "ステージ選択/前回.png": back_hints,
     "記録/ゴースト.png": ghost_ufo,
     "エフェクト/爆発.png": burst_sheet,
     "エフェクト/帰還.png": home_ring,
