@@ -187,6 +187,7 @@ namespace {
 ReplayResult RunInFolder(const Replay& replay, const ReplayOptions& options) {
   ReplayResult result;
   StartFreshRun(replay.seed);
+  det::UsePad(options.padFamily);
   det::EnableOffscreenRendering(!options.shots.empty());
   det::SetRecording(!options.callsPath.empty());
 

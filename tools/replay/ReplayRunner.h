@@ -22,6 +22,8 @@ struct ReplayOptions {
   // A run that failed to load a picture, sound or data file fails; only
   // hand-made data folders without pictures turn this off.
   bool failOnFailedLoads = true;
+  // The hints drawn as if a pad of this family (PAD_FAMILY_*) was used last; 0: the keyboard.
+  int padFamily = 0;
 };
 
 struct ReplayResult {

@@ -1,5 +1,5 @@
 // lumivane-replay [--data DIR] [--record] [--shot FRAME:PATH]... [--trace PATH] [--calls PATH]
-//                 [--keep DIR] FILE...
+//                 [--keep DIR] [--pad FAMILY] FILE...
 // Runs each replay through the real game, headless and at full speed, and
 // prints one line per file; exits 0 only when every replay meets its outcome,
 // 2 when a file is refused (not a readable replay) or an output path cannot be written.
@@ -8,15 +8,19 @@
 // as it was). Output paths are taken from the caller's folder; --keep DIR keeps
 // each run's folder (save files, state.dat) as DIR/NAME, NAME being the replay
 // file's name without ".replay". A path that cannot be written exits with 2.
+// --pad draws the hints as if a pad of FAMILY (numbered, letters, shapes,
+// swapped-letters) was used last; the run itself is the same.
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ReplayRunner.h"
+#include "platform/Platform.h"
 #include "app/OptionTable.h"
 #include "replay/ReplayFile.h"
 #include "replay/StageFingerprint.h"
@@ -41,6 +45,21 @@ bool ReadShot(ReplayLine& line, const char* text) {
   return true;
 }
 
+// The pad families by the names --pad takes.
+bool ReadPad(ReplayLine& line, const char* text) {
+  static constexpr std::pair<const char*, int> kFamilies[] = {{"numbered", PAD_FAMILY_GENERIC},
+                                                              {"letters", PAD_FAMILY_LETTERS},
+                                                              {"shapes", PAD_FAMILY_SHAPES},
+                                                              {"swapped-letters", PAD_FAMILY_SWAPPED_LETTERS}};
+  for (const auto& [name, family] : kFamilies) {
+    if (std::strcmp(text, name) == 0) {
+      line.options.padFamily = family;
+      return true;
+    }
+  }
+  return false;
+}
+
 using Row = OptionRow<ReplayLine>;
 const Row kRows[] = {
     {"--data", "DIR", "the data folder", [](ReplayLine& l, const char* v) { return !(l.options.dataDir = v).empty(); }},
@@ -51,6 +70,7 @@ const Row kRows[] = {
     {"--calls", "PATH", "every platform call of every frame",
      [](ReplayLine& l, const char* v) { return !(l.options.callsPath = v).empty(); }},
     {"--keep", "DIR", "keep each run's folder in DIR", [](ReplayLine& l, const char* v) { return !(l.keepDir = v).empty(); }},
+    {"--pad", "FAMILY", "hints as with a pad of FAMILY (numbered, letters, shapes, swapped-letters) in use", ReadPad},
 };
 
 // Every word that is not an option names a replay file.
