@@ -216,7 +216,7 @@ int WriteFileAtomically(const char* path, const void* data, std::size_t size) {
     unlink(temporary.c_str());
     return -1;
   }
-  platform::host::KeepPlayerFiles();
+  platform::host::KeepPlayerFiles(target.c_str());
   if (!SyncFolder(FolderOf(target))) {
     Report(path, "written, but its folder could not be synced");
     return kWrittenNotSynced;

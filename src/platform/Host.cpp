@@ -20,7 +20,7 @@ void SleepUntil(std::chrono::steady_clock::time_point wake) { std::this_thread::
 
 bool FocusWaitBlocks() { return true; }
 
-void KeepPlayerFiles() {}
+void KeepPlayerFiles(const char*) {}
 
 namespace {
 // flock locks on files of the working folder (the player's folder).

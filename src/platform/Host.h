@@ -22,9 +22,9 @@ void SleepUntil(std::chrono::steady_clock::time_point wake);
 // may not, RunFrames asks WaitingForFocus before each step instead.
 bool FocusWaitBlocks();
 
-// After a file of the player's folder was replaced: the browser copies the
-// folder into its lasting store and shows "write error" if that fails.
-void KeepPlayerFiles();
+// After the file at `path` of the player's folder was replaced: the browser
+// copies it into its lasting store and shows "write error" if that fails.
+void KeepPlayerFiles(const char* path);
 
 // Two games may share the player's folder (two processes, or two pages on one
 // browser store). Every read, merge and replacement of one of its files holds

@@ -72,16 +72,30 @@ extern "C" EMSCRIPTEN_KEEPALIVE int lumivane_steps() { return platform::host::st
 
 extern "C" EMSCRIPTEN_KEEPALIVE void lumivane_player_files_not_kept() { printfDx("write error\n"); }
 
-void platform::host::KeepPlayerFiles() {
+namespace {
+const char* replacedFile = "";
+}  // namespace
+
+// The file last replaced, for the page to store.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* lumivane_replaced_file() { return replacedFile; }
+
+void platform::host::KeepPlayerFiles(const char* path) {
   // Only the page keeps files; the replay runner under node writes straight to disk.
-  EM_ASM({ if (Module["keepPlayerFiles"]) Module["keepPlayerFiles"](); });
+  replacedFile = path;
+  EM_ASM({ if (Module["keepPlayerFiles"]) Module["keepPlayerFiles"](UTF8ToString(Module["_lumivane_replaced_file"]())); });
+  replacedFile = "";
 }
 
-// Not locked yet in the browser: two pages on one store can still lose each
-// other's update. A lock of the page's own (a Web Lock, or a BroadcastChannel)
-// belongs here.
-bool platform::host::LockPlayerFiles() { return true; }
+// The page's lock (pre.js) also refuses while this page's copy of the folder
+// misses another page's last write, and reads the store in again meanwhile.
+bool platform::host::LockPlayerFiles() {
+  return EM_ASM_INT({ return Module["lockPlayerFiles"] ? (Module["lockPlayerFiles"]() ? 1 : 0) : 1; }) != 0;
+}
 
-void platform::host::UnlockPlayerFiles() {}
+void platform::host::UnlockPlayerFiles() {
+  EM_ASM({ if (Module["unlockPlayerFiles"]) Module["unlockPlayerFiles"](); });
+}
 
-bool platform::host::ClaimPlayerFolder() { return true; }
+bool platform::host::ClaimPlayerFolder() {
+  return EM_ASM_INT({ return Module["anotherTabRuns"] && Module["anotherTabRuns"]() ? 1 : 0; }) == 0;
+}
