@@ -200,6 +200,54 @@ async function soundReachesOutput(page) {
   });
 }
 
+// Two tabs on one store, on the real clock: the second is told that another runs,
+// and neither reads, merges and writes a file while the other holds the lock, or
+// while its own copy misses the other's last write (it reads the store in first).
+async function twoTabs(address) {
+  const browser = await chromium.launch({ executablePath: chromiumOnPath(), args: launchFlags() });
+  const context = await browser.newContext({ viewport: { width: 1024, height: 800 } });
+  const running = (page) => page.waitForFunction(() => window.Module && Module.calledRun && Module._lumivane_steps() > 30,
+                                                  null, { timeout: 30000 });
+  const first = await context.newPage();
+  await first.goto(address);
+  await running(first);
+  const second = await context.newPage();
+  await second.goto(address);
+  await running(second);
+  const notice = { x: 490, y: 20, width: 510, height: 64 };  // where the title shows it
+  const [plain, told] = [await first.screenshot({ clip: notice }), await second.screenshot({ clip: notice })];
+  fs.writeFileSync(path.join(shotsDir, "browser-second-tab.png"), await second.locator("canvas").screenshot());
+  const apart = await meanDifference(first, told, plain);
+  check(apart > 20, `the second tab's title says another runs, the first's does not (mean difference ${apart.toFixed(1)})`);
+
+  const file = "/player/lumivane/save1.dat";
+  const lock = (page) => page.evaluate(() => Module.lockPlayerFiles());
+  const unlock = (page) => page.evaluate(() => Module.unlockPlayerFiles());
+  check(await lock(first), "the first tab takes the lock");
+  check(!(await lock(second)), "the second may not write while the first holds the lock");
+  await first.evaluate((file) => new Promise((stored) => {
+    Module.playerFilesKept = stored;
+    FS.writeFile(file, new Uint8Array(200).fill(1, 0, 4));
+    Module.keepPlayerFiles(file);
+    Module.unlockPlayerFiles();
+  }), file);
+  check(!(await lock(second)), "the second may not write with a copy that misses the first's write");
+  let locked = false;
+  for (let tries = 0; tries < 50 && !locked; tries++) {
+    await second.waitForTimeout(20);
+    locked = await lock(second);
+  }
+  const seen = await second.evaluate((file) => FS.readFile(file)[0], file);
+  check(locked && seen === 1, "once it has read the store in, the second holds the first's write and may write");
+  await unlock(second);
+  check(await lock(first), "the lock is free again once the second let it go");
+  await unlock(first);
+  await second.close({ runBeforeUnload: true });
+  await first.waitForTimeout(100);
+  check(await first.evaluate(() => !Module.anotherTabRuns()), "a closed tab no longer counts as running");
+  await browser.close();
+}
+
 async function main() {
   const route = readRoute(routeFile);
   const server = await serve(buildWeb);
@@ -322,6 +370,8 @@ async function main() {
     fs.rmSync(profile, { recursive: true, force: true });
   }
   check(errors.length === 0, `no errors on the browser's console (${errors.length})`);
+
+  await twoTabs(address);
 
   // Never a blank page: without the data, or without WebGL, the page says so.
   for (const [flags, where, words] of [[[], "broken/", "data could not be loaded"],
