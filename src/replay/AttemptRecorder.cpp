@@ -158,8 +158,11 @@ void AttemptRecorder::WriteIfBest() {
     Fail(path, "cannot write it");
     return;
   }
-  keptStage = replay.stage;
-  keptFrames = replay.outcomeFrame;
+  // An assisted best is no record of the stage select's or the clear banner's.
+  if (!replay.Assisted()) {
+    keptStage = replay.stage;
+    keptFrames = replay.outcomeFrame;
+  }
   ghost.clearFrame = replay.outcomeFrame;
   SaveGhost(GhostPathFor(path), ghost);  // only a picture: a run kept without it still counts
 }

@@ -30,7 +30,7 @@ class AttemptRecorder : public LoopHook {
   // Runs at an assisted (slower) pace are kept in "stageN-best-assisted.replay".
   std::string BestPath(int stage, bool assisted = false) const;
   // The stage and clear frame of the run the last frame kept as the best, once;
-  // 0 when it kept none.
+  // 0 when it kept none or only an assisted one.
   int TakeNewBest(int& stage);
 
  private:

@@ -40,7 +40,8 @@ void BestRuns::Look(int stage) {
   Replay replay;
   std::string error;
   if (!LoadReplay(PathOf(stage), replay, error) || replay.outcome != Replay::Outcome::Cleared ||
-      replay.start != Replay::Start::Stage || replay.stage != stage || replay.outcomeFrame > kLongestRun) {
+      replay.start != Replay::Start::Stage || replay.stage != stage || replay.outcomeFrame > kLongestRun ||
+      replay.Assisted()) {  // an assisted run shows no normal best time
     entry.state = State::Fails;
     return;
   }

@@ -16,9 +16,10 @@ class BestRunsTest : public ScratchTest {
     std::filesystem::create_directories("replays");
   }
 
-  static void Keep(int stage, int clearFrame, int extraFrames = 0) {
+  static void Keep(int stage, int clearFrame, int extraFrames = 0, int pace = 100) {
     Replay replay;
     replay.stage = stage;
+    replay.pace = pace;
     replay.outcome = Replay::Outcome::Cleared;
     replay.outcomeFrame = clearFrame;
     replay.inputs.assign(static_cast<std::size_t>(clearFrame + extraFrames), kReplayRight);
@@ -69,8 +70,9 @@ TEST_F(BestRunsTest, AKeptRunShowsItsTimeOnlyOnceItsCheckSaysItClears) {
 TEST_F(BestRunsTest, ARunTheGameJustKeptNeedsNoCheckAndOthersAreNoTimes) {
   Keep(2, 700);
   runs.NoteKept(2, 700);
-  // Not a clear of its own stage, not a replay at all, or missing.
+  // Not a clear of its own stage, not a replay at all, an assisted run, or missing.
   Keep(3, 500);
+  Keep(9, 400, 0, 75);
   std::filesystem::rename("replays/stage3-best.replay", "replays/stage5-best.replay");
   std::ofstream("replays/stage6-best.replay") << "not a replay\n";
   Keep(8, 60 * 60 * 60 + 1);  // longer than any attempt the game keeps
@@ -78,7 +80,7 @@ TEST_F(BestRunsTest, ARunTheGameJustKeptNeedsNoCheckAndOthersAreNoTimes) {
   runs.Poll();
   EXPECT_TRUE(started.empty());
   EXPECT_EQ(runs.ClearFrame(2), 700);
-  for (int stage : {1, 5, 6, 8, 0, 51}) EXPECT_EQ(runs.ClearFrame(stage), 0) << stage;
+  for (int stage : {1, 5, 6, 8, 9, 0, 51}) EXPECT_EQ(runs.ClearFrame(stage), 0) << stage;
 }
 
 }  // namespace

@@ -123,8 +123,9 @@ TEST_F(ReplayRun, TheWindowsReplayModeStopsAndSaysSoWhenTheRunGoesOutOfStep) {
 
 // Plays stage 1 in the program as the window does, with an attempt recorder, a
 // clock that drifts as a real one does, and the UFO waiting `wait` frames before
-// it heads for the goal; returns the frame of the clear.
-int PlayRecordedAttempt(int wait, det::WriteStep fault = det::WriteStep::None) {
+// it heads for the goal; returns the frame of the clear. `newBest` receives the
+// clear frame the recorder gave as a new best, 0 when none.
+int PlayRecordedAttempt(int wait, det::WriteStep fault = det::WriteStep::None, int* newBest = nullptr) {
   StartFreshRun(5);
   det::FailWriteStep(fault);
   AttemptRecorder recorder("replays");
@@ -137,6 +138,8 @@ int PlayRecordedAttempt(int wait, det::WriteStep fault = det::WriteStep::None) {
     det::SetKey(KEY_INPUT_RIGHT, frame > wait);
     det::AdvanceClock(frame % 7 == 0 ? 3 : 0);
     appli.Step();
+    int stage = 0;
+    if (const int kept = recorder.TakeNewBest(stage); kept != 0 && newBest != nullptr) *newBest = kept;
     if (appli.GetGame() != nullptr && appli.GetGame()->GetResult() == 1) return frame;
   }
   return 0;
@@ -177,6 +180,27 @@ TEST_F(ReplayRun, AnAttemptInTheWindowIsKeptWhenItIsTheBestAndReplaysExactly) {
   Replay unclocked = best;
   unclocked.clocks.clear();
   EXPECT_FALSE(RunReplay(unclocked, Options()).met);
+}
+
+// A clear at a slower pace is kept apart as assisted and is no new best of
+// the normal records, whichever is faster.
+TEST_F(ReplayRun, AnAssistedClearIsKeptApartAndIsNoNewBest) {
+  RunFolder folder(dataDir.string(), 0, {}, {});
+  ASSERT_TRUE(folder.Ok());
+  int newBest = -1;
+  std::ofstream("options.cfg") << "pace = 75\n";
+  const int assisted = PlayRecordedAttempt(380, det::WriteStep::None, &newBest);
+  fs::remove("options.cfg");
+  ASSERT_GT(assisted, 380);
+  EXPECT_EQ(newBest, -1);
+  Replay kept;
+  std::string error;
+  ASSERT_TRUE(LoadReplay("replays/stage1-best-assisted.replay", kept, error)) << error;
+  EXPECT_TRUE(kept.Assisted());
+  EXPECT_FALSE(fs::exists("replays/stage1-best.replay"));
+  // A normal clear, slower than the assisted one, is the normal best.
+  const int normal = PlayRecordedAttempt(450, det::WriteStep::None, &newBest);
+  EXPECT_EQ(newBest, normal);
 }
 
 // Stage 2 of the test folder: stage 1's layout with balls that take random
