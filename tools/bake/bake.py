@@ -119,7 +119,7 @@ def stage_sources(assets, stage):
 def do_stage_files(out, assets, stage):
     sources = stage_sources(assets, stage)
     if not any(os.path.exists(p) for p in sources):
-        raise RuntimeError("stage %d has no stage files in %s (tools/stages/generate.py writes them)"
+        raise RuntimeError("stage %d has no stage files in %s (tools/stages/generator writes them)"
                            % (stage, os.path.dirname(os.path.dirname(sources[0]))))
     for kind, src in zip(STAGE_KINDS, sources):
         dst = _target(out, "ステージ情報/%s/stage%d.csv" % (kind, stage))
@@ -206,7 +206,7 @@ def job_key(job):
 
 def outputs_seen(out, job):
     """Size and change time of each output: a file written over by another tool since
-    the bake (generate.py --data, a hand edit) makes its part stale even though the
+    the bake (the generator's --data, a hand edit) makes its part stale even though the
     part's sources did not change."""
     seen = []
     for o in job.outputs:

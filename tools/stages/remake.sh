@@ -7,7 +7,7 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 BUILD=${BUILD:-$ROOT/build}
 RUNNER="$BUILD/tools/replay/lumivane-replay"
-python3 "$ROOT/tools/stages/generate.py"
+python3 "$ROOT/tools/stages/generator"
 cmake --build "$BUILD" --target data lumivane-replay lumivane-solve -j2
 for no in $(python3 "$ROOT/tools/stages/lessons.py"); do
   "$BUILD/tools/solve/lumivane-solve" --data "$BUILD/data" --out "$ROOT/replays/stage$no.replay" "$no"

@@ -2,9 +2,9 @@
 """Checks that the stage tools' rule values and planning copies of game rules agree with the game.
 
 The stage tools take the game's rule values (grid sizes, the UFO's waits and speeds, the gates'
-frames, the rebound boxes, the holes, the geometry) from tools/stages/game_rules.py, and
-generate.py walks its routes in Python, so it carries its own copy of stage 49's hole pull, of
-the blinkers' timings and of the circlers' turning. This asks the game itself
+frames, the rebound boxes, the holes, the geometry) from tools/stages/game_rules.py, and the
+generator walks its routes in Python (tools/stages/generator/walk.py), so it carries its own copy
+of stage 49's hole pull, of the blinkers' timings and of the circlers' turning. This asks the game itself
 (lumivane-stage-rules-probe) and compares: every value of game_rules.py for every stage exactly,
 the pull and the blinkers bit for bit, the circlers within a hundredth of a pixel (the walk keeps
 a berth from them), so a rule changed in the game cannot silently break the generated stages.
@@ -19,7 +19,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, HERE)
 import game_rules  # noqa: E402
-import generate  # noqa: E402
+from generator import geometry, walk  # noqa: E402
 
 FRAMES = 1400        # long enough for every blinker's cycle and for 718's slip at 590
 DELAYS = (0, 1, 5, 37)
@@ -32,9 +32,9 @@ CIRCLE_TOLERANCE = 0.01   # pixels: the game's float sine and cosine may round t
 
 
 def pull_points():
-    rows, cols = generate.grid_size(49)
-    for y in range(generate.ORIGIN_Y, generate.ORIGIN_Y + rows * generate.CELL, PULL_STEP):
-        for x in range(generate.ORIGIN_X, generate.ORIGIN_X + cols * generate.CELL, PULL_STEP):
+    rows, cols = geometry.grid_size(49)
+    for y in range(geometry.ORIGIN_Y, geometry.ORIGIN_Y + rows * geometry.CELL, PULL_STEP):
+        for x in range(geometry.ORIGIN_X, geometry.ORIGIN_X + cols * geometry.CELL, PULL_STEP):
             yield x + 0.25, y + 0.5
 
 
@@ -42,8 +42,8 @@ def circle_differs(pattern, speed, delay, game):
     """The first frame at which the generator's circler stands apart from the game's, if any."""
     ball = {"pattern": pattern, "speed": speed, "delay": delay, "cx": 400.0, "cy": 400.0}
     for f in range(1, CIRCLE_FRAMES + 1):
-        ours = generate.circle_corner(ball, f)
-        theirs = [generate.f32(v) for v in game[2 * f - 2:2 * f]]
+        ours = walk.circle_corner(ball, f)
+        theirs = [geometry.f32(v) for v in game[2 * f - 2:2 * f]]
         if len(theirs) < 2 or max(abs(a - b) for a, b in zip(ours, theirs)) > CIRCLE_TOLERANCE:
             return ["circler %d, speed %r, delay %d: first differs after play frame %d (game %r, generator %r)"
                     % (pattern, speed, delay, f, tuple(theirs), ours)]
@@ -61,14 +61,14 @@ def values_differ(what, ours, answer):
     game = named(answer)
     return ["%s: %s is %r in game_rules.py, %r in the game" % (what, name, value, game.get(name))
             for name, value in ours.items()
-            if name not in game or generate.f32(game[name]) != generate.f32(value)]  # 9 digits name a float
+            if name not in game or geometry.f32(game[name]) != geometry.f32(value)]  # 9 digits name a float
 
 
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build")
     probe = os.path.join(build, "tools", "stages", "lumivane-stage-rules-probe")
     points = list(pull_points())
-    blinks = [(p, d) for p in sorted(generate.BLINK) for d in DELAYS]
+    blinks = [(p, d) for p in sorted(walk.BLINK) for d in DELAYS]
     questions = ["pull %r %r" % pt for pt in points]
     questions += ["blink %d %d %d" % (p, d, FRAMES) for p, d in blinks]
     circles = [(p, v, d) for p in CIRCLERS for v in CIRCLE_SPEEDS for d in CIRCLE_DELAYS]
@@ -81,13 +81,13 @@ def main():
     answers = run.stdout.splitlines()
     wrong = []
     for (x, y), answer in zip(points, answers):
-        game = tuple(generate.f32(float(v)) for v in answer.split())  # 9 digits name a float exactly
-        ours = tuple(generate.f32(v) for v in generate.pull_velocity(x, y))
+        game = tuple(geometry.f32(float(v)) for v in answer.split())  # 9 digits name a float exactly
+        ours = tuple(geometry.f32(v) for v in walk.pull_velocity(x, y))
         if game != ours:
             wrong.append("pull at (%g, %g): game %r, generator %r" % (x, y, game, ours))
     blink_answers = answers[len(points):len(points) + len(blinks)]
     for (pattern, delay), answer in zip(blinks, blink_answers):
-        ours = "".join("1" if generate.blink_visible({"pattern": pattern, "delay": delay}, f) else "0"
+        ours = "".join("1" if walk.blink_visible({"pattern": pattern, "delay": delay}, f) else "0"
                        for f in range(1, FRAMES + 1))
         if answer != ours:
             first = next(i for i, (a, b) in enumerate(zip(answer, ours)) if a != b) + 1
@@ -105,7 +105,7 @@ def main():
     for line in wrong[:10]:
         print("rules_agree:", line)
     if wrong:
-        print("rules_agree: %d disagreements between tools/stages/generate.py and the game" % len(wrong))
+        print("rules_agree: %d disagreements between tools/stages/generator/walk.py and the game" % len(wrong))
         return 1
     print("rules_agree: the stage tools' rule values (constants and %d stage rows), the generator's hole pull "
           "(%d points), blinkers (%d) and circlers (%d) agree with the game"
