@@ -11,12 +11,16 @@ if __package__ in (None, ""):  # run as a folder: reach the package from the fol
 
 import generator  # noqa: F401  (puts the shared modules on the path)
 import lessons
+from designs import chosen
 
 from generator.build import build_all
 from generator.geometry import HERE, ROOT
 from generator.output import replay_text, write_design, write_stage
 from generator.pools import catalogue
 from generator.walk import add_blinkers, walk
+
+# the stages with a replay from each start: entry k the seed whose first random start is start k
+START_SEEDS = chosen("start_seeds", ())
 
 
 def main():
@@ -35,11 +39,12 @@ def main():
     os.makedirs(replays, exist_ok=True)
     report = []
     for no, s in sorted(stages.items()):
-        if no == 47:
+        if no in START_SEEDS:
             for k, st in enumerate(s.start_choices):
                 inputs = walk(s, s.route(st), st)
-                text, n = replay_text(no, SEEDS_47.get(k, 1), inputs)
-                with open(os.path.join(replays, "stage47-start%d.replay" % k), "w") as f:
+                seeds = START_SEEDS[no]
+                text, n = replay_text(no, seeds[k] if k < len(seeds) else 1, inputs)
+                with open(os.path.join(replays, "stage%d-start%d.replay" % (no, k)), "w") as f:
                     f.write(text)
             report.append((no, len(s.enemies), len(inputs)))
         elif no in lessons.LESSONS:
@@ -71,10 +76,6 @@ def main():
         return
     print("patterns missing:", sorted(cat - seen))
     write_design(stages)
-
-
-# seeds whose first random start is entry k of stage 47's start file
-SEEDS_47 = {0: 27, 1: 20, 2: 40, 3: 4, 4: 7, 5: 1, 6: 2, 7: 19, 8: 16}
 
 
 if __name__ == "__main__":

@@ -4,7 +4,9 @@ import game_rules as rules
 import lessons
 
 from .geometry import cell_x, cell_y
-from .layouts import box44_stage, decoy_stage, finale, gate_stage, guard_stage, holes_stage, lanes_stage, map_stage, push_stage, race_stage, ring_stage, starts47, test_stage, vanishing_stage
+from .layouts import (box44_stage, decoy_stage, finale, gate_stage, guard_stage, holes_stage,
+                      lanes_stage, map_stage, push_stage, race_stage, rings_across_stage,
+                      rings_inside_stage, starts_stage, test_stage, vanishing_stage)
 from .pools import enemy_count, plan_pools
 from .reach import BOX_1602
 from .stage import Stage
@@ -21,10 +23,12 @@ def build_stage(no, fresh, pool):
                 "vanishing": lambda: vanishing_stage(no, pool, count),
                 "map": lambda: map_stage(no, pool, count, fresh),
                 "lanes": lambda: lanes_stage(no, pool, count, fresh),
-                "rings": lambda: ring_stage(no, pool, count), "guard": lambda: guard_stage(no, pool, count),
+                "rings_across": lambda: rings_across_stage(no, pool, count),
+                "rings_inside": lambda: rings_inside_stage(no, pool, count),
+                "guard": lambda: guard_stage(no, pool, count),
                 "box44": lambda: box44_stage(no, pool, count), "decoy": lambda: decoy_stage(no, pool, count),
                 "race": lambda: race_stage(no, list(DESIGNS[no].race_pool)),
-                "starts": lambda: starts47(no, pool, count), "harbour": lambda: push_stage(no, pool, count),
+                "starts": lambda: starts_stage(no, pool, count), "harbour": lambda: push_stage(no, pool, count),
                 "holes": lambda: holes_stage(no, pool, count), "finale": lambda: finale(no)}
     return builders[builder]()
 

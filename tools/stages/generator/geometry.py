@@ -5,8 +5,6 @@ import struct
 import game_rules as rules
 
 
-WARP_MARKS = {"A": 1, "B": 2}
-
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 HERE = os.path.join(ROOT, "assets", "stages")
 CELL = rules.CELL

@@ -5,7 +5,8 @@ from designs import chosen
 import game_rules as rules
 from shapes import SHAPES
 
-from .geometry import CELL, ORIGIN_X, ORIGIN_Y, WARP_MARKS, cell_x, cell_y, near
+from .geometry import CELL, ORIGIN_X, ORIGIN_Y, cell_x, cell_y, near
+from .maps import draw_map
 from .pools import INTRO, WALL_KINDS, difficulty_margin
 from .reach import BOX_1601, EDGE_RUNNERS, STILL, WAVES, curve_family
 from .stage import BLACK_HOLES, Stage
@@ -37,27 +38,7 @@ def map_stage(no, pool, count, fresh=()):
     shape = SHAPES[no]
     s = Stage(no)
     s.margin = difficulty_margin(no)
-    spots, centres = [], []
-    for r, line in enumerate(shape["rows"]):
-        for c, ch in enumerate(line):
-            if ch == "#":
-                s.block(r, c, shape["kind"])
-            elif ch.isdigit():
-                s.block(r, c, int(ch))
-            elif ch == "S":
-                s.start(c, r)
-            elif ch == "G":
-                s.goal(c, r)
-            elif ch in WARP_MARKS:
-                s.goal(c, r, WARP_MARKS[ch])
-            elif ch == "o":
-                spots.append((cell_x(c) + 15, cell_y(r) + 15))
-            elif ch == "O":
-                centres.append((cell_x(c) + 15, cell_y(r) + 15))
-            elif ch == "h":
-                s.mover(r, c, 5, 1.0, [90, 0, -90, 0])
-            elif ch == "v":
-                s.mover(r, c, 5, 1.0, [0, 90, 0, -90])
+    spots, centres = draw_map(s, shape["rows"], shape["kind"])
     s.forget_routes()
     if no in GOAL_RINGS:
         goal_rings(s)
@@ -99,7 +80,7 @@ def lanes_stage(no, pool, count, fresh=()):
     Stage 8 has two walls and wide lanes; stage 39, its harder variation, three walls and narrow ones."""
     s = Stage(no)
     s.margin = difficulty_margin(no)
-    kind = 4 if no == 8 else 1
+    kind = 1
     walls = LANE_WALLS[no]
     for k, row in enumerate(walls):
         gap = (26, 27, 28, 29) if k % 2 == 0 else (0, 1, 2, 3)
@@ -279,35 +260,40 @@ def guard_way(s, pool):
             e["speed"] = pace
 
 
-def ring_stage(no, pool, count):
-    """Stages 41 and 42: giant circles round the middle of the field. Stage 41's way runs from the
-    left edge to the right one straight through all three rings; stage 42's lies inside them."""
+def giant_rings(no, start, goal, big):
+    """Giant circles (the patterns `big`) round the middle of the field; start and goal as
+    (column, row)."""
     s = Stage(no)
     s.margin = difficulty_margin(no)
-    if no == 41:
-        s.start(2, 21)
-        s.goal(57, 18)
-    else:
-        s.start(20, 21)
-        s.goal(40, 18)
+    s.start(*start)
+    s.goal(*goal)
     cx, cy = 975, 715
-    big = (120, 121, 122) if no == 41 else (123, 124, 125)
     for k, p in enumerate(big):
         s.add(p, cx, cy, round(0.035 - 0.004 * k, 3), kind=k + 2, check=False)
     s.forget_routes()
-    if no == 41:
-        shooters_across(s)
-    else:
-        for p in (1611, 1612, 1611, 1612):
-            for _ in range(200):
-                y = s.rng.randint(330, 420) if p == 1611 else s.rng.randint(1080, 1160)
-                if s.add(p, s.rng.randint(700, 1250), y, round(s.rng.uniform(1.0, 2.0), 2)):
-                    break
-    if no == 42:
-        random_walls(s, 8, near([(21, 20), (18, 40)], 2))
-    if no == 42:
-        s.goal(24, 12, 1)
-        s.goal(36, 27, 1)
+    return s
+
+
+def rings_across_stage(no, pool, count):
+    """The way runs from the left edge to the right one straight through all three rings."""
+    s = giant_rings(no, (2, 21), (57, 18), (120, 121, 122))
+    shooters_across(s)
+    guard_way(s, pool)
+    s.scatter(pool, count)
+    return s
+
+
+def rings_inside_stage(no, pool, count):
+    """The way lies inside the rings, with walls and a warp pair across it."""
+    s = giant_rings(no, (20, 21), (40, 18), (123, 124, 125))
+    for p in (1611, 1612, 1611, 1612):
+        for _ in range(200):
+            y = s.rng.randint(330, 420) if p == 1611 else s.rng.randint(1080, 1160)
+            if s.add(p, s.rng.randint(700, 1250), y, round(s.rng.uniform(1.0, 2.0), 2)):
+                break
+    random_walls(s, 8, near([(21, 20), (18, 40)], 2))
+    s.goal(24, 12, 1)
+    s.goal(36, 27, 1)
     guard_way(s, pool)
     s.scatter(pool, count)
     return s
@@ -396,7 +382,7 @@ def decoy_stage(no, pool, count):
     return s
 
 
-def starts47(no, pool, count):
+def starts_stage(no, pool, count):
     s = Stage(no)
     s.margin = difficulty_margin(no)
     spots = [(2, 2), (2, 37), (30, 2), (30, 37), (12, 20), (45, 20), (2, 20), (20, 37), (20, 2)]

@@ -4,10 +4,10 @@ import os
 
 import game_rules as rules
 import lessons
+from designs import chosen
 from shapes import SHAPES
 
 from .geometry import HERE, ORIGIN_X, ORIGIN_Y
-from .layouts import BESIDE_WAY
 from .pools import catalogue
 from .walk import KEYS
 
@@ -108,6 +108,9 @@ IDEAS = {
 }
 
 
+TELLS_BESIDE_WAY = set(chosen("tells_beside_way", False))
+
+
 def write_design(stages):
     uses = collections.defaultdict(list)
     for no, s in sorted(stages.items()):
@@ -129,7 +132,7 @@ def write_design(stages):
         idea = s.idea if no in lessons.LESSONS else SHAPES[no]["idea"] if no in SHAPES else IDEAS[no]
         if no not in SHAPES and s.crossings:
             idea += " Blocks shuttle across the way itself: slip past between their trips."
-        if no in BESIDE_WAY and no >= 41:
+        if no in TELLS_BESIDE_WAY:
             idea += " Balls turn on spots beside the way itself and sweep across it: cross on their beat."
         if no not in SHAPES and s.timed:
             idea += " Blinkers (%s) stand on the way: pass while they are dark." % " ".join(

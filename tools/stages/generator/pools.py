@@ -4,7 +4,7 @@ import math
 import os
 import random
 
-from designs import chosen
+from designs import DESIGNS, chosen
 
 from .geometry import ROOT, grid_size
 from .reach import CIRCLES, WAVES
@@ -90,7 +90,7 @@ def plan_pools():
     what another stage placed: its share of new patterns and a fixed draw from earlier shares."""
     pending = list(INTRO)
     plan_new = {}
-    intro_stages = [n for n in range(1, 50) if n not in (46, 49)]
+    intro_stages = [n for n in sorted(DESIGNS) if DESIGNS[n].takes_new]
     for idx, no in enumerate(intro_stages):
         left = len(intro_stages) - idx
         take = math.ceil(len(pending) / left) if pending else 0

@@ -295,11 +295,16 @@ def shown_before_met(s, cell, pattern, delay):
     return max(delay, 1) + BLINK[pattern][1] + SEEN_AHEAD <= arrival
 
 
+USUAL_BLINKERS = (700, 701, 710, 715, 718, 720)
+BLINKERS_ON_WAY = chosen("blinkers_on_way", 0)
+BLINKER_AT_START = chosen("blinker_at_start", None)
+
+
 def timed_on_way(no):
     if no in TIMED_ON_WAY:
         return TIMED_ON_WAY[no]
-    if 31 <= no <= 48 and no not in (46, 47):
-        return (700, 701, 710, 715, 718, 720), 1 + (no - 31) // 6
+    if no in BLINKERS_ON_WAY:
+        return USUAL_BLINKERS, BLINKERS_ON_WAY[no]
     return None
 
 
@@ -319,10 +324,11 @@ def add_blinkers(s, path):
                     s.blocks.pop((int((b["y"] - ORIGIN_Y) // CELL), int((b["x"] - ORIGIN_X) // CELL)), None)
                     s.sweep -= set(b["cells"])
                 s.crossings = []
-    if s.no == 13:
+    if s.no in BLINKER_AT_START:
+        pattern, delay, kind = BLINKER_AT_START[s.no]
         r, c = path[1]
-        s.timed = [dict(pattern=702, cx=float(cell_x(c) + 15), cy=float(cell_y(r) + 15), speed=0.0,
-                        scale=1.0, delay=5, legs=[0] * 10, box=None, kind=4)]
+        s.timed = [dict(pattern=pattern, cx=float(cell_x(c) + 15), cy=float(cell_y(r) + 15), speed=0.0,
+                        scale=1.0, delay=delay, legs=[0] * 10, box=None, kind=kind)]
     elif timed_on_way(s.no):
         choices, want = timed_on_way(s.no)
         rng = random.Random(7000 + s.no)
