@@ -157,6 +157,9 @@ void Appli::ShowBestTimes() {
   if (bestRuns == nullptr || menu == nullptr || kind != MenuKind::StageSelect) return;
   bestRuns->Poll();
   for (int s = 1; s <= kStages; ++s) menu->SetBestTime(s, bestRuns->ClearFrame(s));
+  if (assistedRuns == nullptr || bestRuns->Busy()) return;  // one check at a time, the normal runs first
+  assistedRuns->Poll();
+  for (int s = 1; s <= kStages; ++s) menu->SetAssistedTime(s, assistedRuns->ClearFrame(s));
 }
 
 int Appli::GetSetting(int index) const {
@@ -182,6 +185,7 @@ void Appli::BuildMenu() {
   scene = Scene::RunMenu;
   if (bestRuns != nullptr && kind == MenuKind::StageSelect) {
     bestRuns->Refresh();
+    if (assistedRuns != nullptr) assistedRuns->Refresh();
     ShowBestTimes();
   }
   if (selectAfterWatch) {

@@ -52,6 +52,8 @@ class Appli {
 
   // The kept best runs whose times the stage select shows (nullptr: none).
   void SetBestRuns(BestRuns* runs) { bestRuns = runs; }
+  // The runs kept as assisted: their times show apart, marked so.
+  void SetAssistedRuns(BestRuns* runs) { assistedRuns = runs; }
   // Each stage with a kept best run shows its faint ghost UFO while it is played.
   void SetGhosts(bool on) { ghosts = on; }
   // A replay shown in the window: its mark and time over each frame (nullptr: none).
@@ -131,6 +133,7 @@ class Appli {
   Fps* fps;
   LoopHook* hook = nullptr;
   BestRuns* bestRuns = nullptr;
+  BestRuns* assistedRuns = nullptr;
   bool sharedFolder = false;
   // ---- watching a best run from the stage select
   bool WatchKeyPressed();

@@ -48,16 +48,17 @@ class KeptRunsHook final : public LoopHook {
 // The main loop, or only its first `frames` frames when that is not 0; then
 // the game closes. The host may return before the loop has ended (a browser
 // page runs it from its animation frames), so the loop owns the game.
-void RunFor(Appli* appli, KeptRunsHook* hook, BestRuns* bestRuns, long frames) {
+void RunFor(Appli* appli, KeptRunsHook* hook, BestRuns* bestRuns, BestRuns* assistedRuns, long frames) {
   long left = frames;
   platform::host::RunFrames(
       [appli, frames, left]() mutable {
         if (frames != 0 && left-- == 0) return false;
         return appli->Step() == Appli::kRunning;
       },
-      [appli, hook, bestRuns] {
+      [appli, hook, bestRuns, assistedRuns] {
         delete appli;  // also after a bad scene, so the window and sound device close
         delete bestRuns;
+        delete assistedRuns;
         delete hook;
       });
 }
@@ -109,19 +110,22 @@ int main(int argc, char** argv) {
   if (!line.checkClear.empty()) return CheckKeptClear(line);
   if (!PrepareForPlayer(line)) return kCannotStart;
   auto* bestRuns = new BestRuns("replays", platform::DataFolderInUse());
+  auto* assistedRuns = new BestRuns("replays", platform::DataFolderInUse(), true);
   auto* appli = new Appli();
   auto* hook = new KeptRunsHook(*appli);
   appli->SetLoopHook(hook);
   appli->SetBestRuns(bestRuns);
+  appli->SetAssistedRuns(assistedRuns);
   appli->SetGhosts(line.ghost);
   // A second game on the folder may go on: the lock around each write keeps both games' clears.
   appli->SetSharedFolder(!ClaimPlayerFolder());
   if (appli->Initialize() == -1) {
     delete appli;
     delete bestRuns;
+    delete assistedRuns;
     delete hook;
     return 0;
   }
-  RunFor(appli, hook, bestRuns, line.frames);
+  RunFor(appli, hook, bestRuns, assistedRuns, line.frames);
   return 0;
 }

@@ -17,6 +17,16 @@ namespace {
 
 int Clamp(int value, int low, int high) { return std::max(low, std::min(value, high)); }
 
+// A clear time as the best times read: seconds with one decimal and "s".
+std::string TimeText(int frames) {
+  const int tenths = RecordMarks::TenthsOf(std::max(frames, 0));
+  std::string text = std::to_string(tenths / 10);
+  text += '.';
+  text += std::to_string(tenths % 10);
+  text += 's';
+  return text;
+}
+
 // The option a setting shows: 0 (left), or 1 (right) for any other value.
 int OptionOf(int value) { return value != 0 ? 1 : 0; }
 
@@ -427,8 +437,12 @@ void Menu::DrawStageSelect(int lastCleared) {
 void Menu::DrawBestTimes(int top) {
   for (int i = 0; i < 5; i++) {
     const int s = top + i;
-    if (s < 1 || s > kStageCount || stageClears[s - 1] != 1 || bestFrames[s - 1] <= 0) continue;
-    records.DrawBest(300, 268 + 108 * i, bestFrames[s - 1]);
+    if (s < 1 || s > kStageCount || stageClears[s - 1] != 1) continue;
+    if (bestFrames[s - 1] > 0) {
+      records.DrawBest(300, 268 + 108 * i, bestFrames[s - 1]);
+    } else if (assistedFrames[s - 1] > 0 && text != nullptr) {
+      text->Draw(300, 269 + 108 * i, "assisted " + TimeText(assistedFrames[s - 1]));
+    }
   }
   if (CanWatchChosen() && text != nullptr) Hint::DrawFrom(*text, 600, 152, {{Hint::Press::Watch, "watch best run"}});
 }
@@ -452,6 +466,10 @@ void Menu::DrawBackHint() {
 
 void Menu::SetBestTime(int stageNumber, int frames) {
   if (stageNumber >= 1 && stageNumber <= kStageCount) bestFrames[stageNumber - 1] = frames;
+}
+
+void Menu::SetAssistedTime(int stageNumber, int frames) {
+  if (stageNumber >= 1 && stageNumber <= kStageCount) assistedFrames[stageNumber - 1] = frames;
 }
 
 int Menu::GetBestTime(int stageNumber) const {

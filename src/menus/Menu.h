@@ -54,6 +54,9 @@ class Menu {
   // time is drawn on the stage's row after the screen's own drawing.
   void SetBestTime(int stageNumber, int frames);
   int GetBestTime(int stageNumber) const;
+  // The same for the run kept as assisted (played at a slower pace): shown,
+  // marked "assisted", only on a row without a normal best time.
+  void SetAssistedTime(int stageNumber, int frames);
   // The chosen stage is cleared in the slot and has a kept run with a time.
   bool CanWatchChosen() const { return GetBestTime(stage) > 0 && stageClears[stage - 1] == 1; }
   // Puts the selection on `stageNumber` at row `row` (as it stood before a watch).
@@ -149,6 +152,7 @@ class Menu {
   int lastStageCleared = 0;
   Key* key = nullptr;
   int bestFrames[kStageCount] = {};
+  int assistedFrames[kStageCount] = {};
   RecordMarks records;
   const TextLine* text = nullptr;  // the hints' pictures, owned by the caller
 };

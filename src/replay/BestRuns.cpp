@@ -11,19 +11,22 @@ constexpr int kLongestRun = 60 * 60 * 60;
 
 }  // namespace
 
-BestRuns::BestRuns(std::string replayFolder, const std::string& dataDir)
+BestRuns::BestRuns(std::string replayFolder, const std::string& dataDir, bool assistedRuns)
     : BestRuns(
           std::move(replayFolder),
           [dataDir](const std::string& path) {
             return platform::StartThisProgram({"--data", dataDir, "--check-clear", path});
           },
-          [](int id) { return platform::ChildExitCode(id); }) {}
+          [](int id) { return platform::ChildExitCode(id); }, assistedRuns) {}
 
-BestRuns::BestRuns(std::string replayFolder, StartCheck startCheck, Finished finishedCheck)
-    : folder(std::move(replayFolder)), start(std::move(startCheck)), finished(std::move(finishedCheck)) {}
+BestRuns::BestRuns(std::string replayFolder, StartCheck startCheck, Finished finishedCheck, bool assistedRuns)
+    : folder(std::move(replayFolder)),
+      assisted(assistedRuns),
+      start(std::move(startCheck)),
+      finished(std::move(finishedCheck)) {}
 
 std::string BestRuns::PathOf(int stage) const {
-  return folder + "/stage" + std::to_string(stage) + "-best.replay";
+  return folder + "/stage" + std::to_string(stage) + (assisted ? "-best-assisted.replay" : "-best.replay");
 }
 
 void BestRuns::Refresh() {
@@ -41,7 +44,7 @@ void BestRuns::Look(int stage) {
   std::string error;
   if (!LoadReplay(PathOf(stage), replay, error) || replay.outcome != Replay::Outcome::Cleared ||
       replay.start != Replay::Start::Stage || replay.stage != stage || replay.outcomeFrame > kLongestRun ||
-      replay.Assisted()) {  // an assisted run shows no normal best time
+      replay.Assisted() != assisted) {  // an assisted run never shows as a normal best, nor the other way
     entry.state = State::Fails;
     return;
   }

@@ -1,5 +1,6 @@
 #pragma once
-// The player's kept best runs, "FOLDER/stageN-best.replay", and whether each
+// The player's kept best runs, "FOLDER/stageN-best.replay" (or the assisted
+// ones, "FOLDER/stageN-best-assisted.replay"), and whether each
 // still clears as it says. A run is checked by playing it headless in another
 // run of the program, once per change of the file (its size and time), while
 // the menus go on; the clear time shown comes from the run that checked out.
@@ -20,8 +21,8 @@ class BestRuns {
   using Finished = std::function<int(int id)>;
 
   // Checks run `lumivane --data DATA --check-clear FILE`.
-  BestRuns(std::string folder, const std::string& dataDir);
-  BestRuns(std::string folder, StartCheck start, Finished finished);
+  BestRuns(std::string folder, const std::string& dataDir, bool assisted = false);
+  BestRuns(std::string folder, StartCheck start, Finished finished, bool assisted = false);
 
   std::string PathOf(int stage) const;
   // Looks at every kept run: a new or changed file waits for a check.
@@ -47,6 +48,7 @@ class BestRuns {
   void Look(int stage);
 
   std::string folder;
+  bool assisted = false;  // the runs played at a slower pace, kept apart
   StartCheck start;
   Finished finished;
   std::array<Entry, geo::kStageCount> entries{};

@@ -16,14 +16,14 @@ class BestRunsTest : public ScratchTest {
     std::filesystem::create_directories("replays");
   }
 
-  static void Keep(int stage, int clearFrame, int extraFrames = 0, int pace = 100) {
+  static void Keep(int stage, int clearFrame, int extraFrames = 0, int pace = 100, const char* file = "-best") {
     Replay replay;
     replay.stage = stage;
     replay.pace = pace;
     replay.outcome = Replay::Outcome::Cleared;
     replay.outcomeFrame = clearFrame;
     replay.inputs.assign(static_cast<std::size_t>(clearFrame + extraFrames), kReplayRight);
-    ASSERT_TRUE(SaveReplay("replays/stage" + std::to_string(stage) + "-best.replay", replay));
+    ASSERT_TRUE(SaveReplay("replays/stage" + std::to_string(stage) + file + ".replay", replay));
   }
 
   BestRuns runs{"replays",
@@ -81,6 +81,28 @@ TEST_F(BestRunsTest, ARunTheGameJustKeptNeedsNoCheckAndOthersAreNoTimes) {
   EXPECT_TRUE(started.empty());
   EXPECT_EQ(runs.ClearFrame(2), 700);
   for (int stage : {1, 5, 6, 8, 9, 0, 51}) EXPECT_EQ(runs.ClearFrame(stage), 0) << stage;
+}
+
+// The assisted runs have files of their own and never show as normal ones.
+TEST_F(BestRunsTest, AssistedRunsAreCheckedApartFromNormalOnes) {
+  Keep(2, 700, 0, 75, "-best-assisted");
+  Keep(3, 600, 0, 100, "-best-assisted");  // a normal run in an assisted file
+  Keep(4, 500);
+  BestRuns assisted{"replays",
+                    [this](const std::string& path) {
+                      started.push_back(path);
+                      return static_cast<int>(started.size());
+                    },
+                    [this](int id) { return answers.count(id) ? answers[id] : -1; }, true};
+  assisted.Refresh();
+  assisted.Poll();
+  ASSERT_EQ(started, std::vector<std::string>{"replays/stage2-best-assisted.replay"});
+  answers[1] = 0;
+  assisted.Poll();
+  EXPECT_EQ(assisted.ClearFrame(2), 700);
+  EXPECT_EQ(assisted.ClearFrame(3), 0);
+  EXPECT_EQ(assisted.ClearFrame(4), 0);
+  EXPECT_FALSE(assisted.Busy());
 }
 
 }  // namespace

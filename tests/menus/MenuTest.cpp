@@ -512,6 +512,29 @@ TEST_F(MenuTest, StageSelectDrawsBestTimesOfClearedStagesAfterItsOwnDrawing) {
   EXPECT_EQ(SpelledHints().text, "[27]:watchbestrun");  // the third family's north button
 }
 
+// A stage with only an assisted run shows its time marked as such; a normal
+// best time stands alone.
+TEST_F(MenuTest, StageSelectShowsAnAssistedTimeOnlyWhereNoNormalOneIs) {
+  WriteSave(0, 2);
+  WritePicture("data/記録/ベスト.png", 64, 26);
+  struct Case {
+    int best, assisted;
+    std::string spelled;  // the hint letters drawn
+    std::size_t bestLabels;
+  } cases[] = {{0, 555, "assisted9.2s", 0}, {451, 555, "W:watchbestrun", 1}, {0, 0, "", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spelled);
+    auto menu = Build(MenuKind::StageSelect, 100);
+    menu->SetBestTime(1, c.best);
+    menu->SetAssistedTime(1, c.assisted);
+    menu->SetAssistedTime(3, 300);  // stage 3 is not cleared in this slot
+    det::ClearCalls();
+    menu->Draw(0);
+    EXPECT_EQ(SpelledHints().text, c.spelled);
+    EXPECT_EQ(DrawsOf("DrawGraph", "ベスト.png").size(), c.bestLabels);
+  }
+}
+
 // X (the slow key) takes the selection to the stage the slot played last,
 // shown by a hint under the key line; the screen still opens on stage 1.
 TEST_F(MenuTest, StageSelectSlowKeyGoesBackToTheStageLastPlayedInTheSlot) {
