@@ -17,7 +17,10 @@ moved by dx, dy pixels. The balls are set where they stand, with no check agains
 lesson is the ball the way must meet, and lumivane-solve finds the input that clears the stage
 (tools/stages/remake.sh).
 """
+from generator.geometry import cell_x, cell_y
 from generator.maps import draw_map
+from generator.reach import BOX_1602
+from generator.stage import Stage
 
 OPEN = "." * 28  # a row of open floor
 
@@ -177,18 +180,17 @@ LESSONS = dict([
 ])
 
 
-def build(no, stage_class, cell_x, cell_y, held_in):
-    """Stage `no` laid out from its lesson: a stage object as the generator makes them. `held_in`:
-    the box (x0, x1, y0, y1) whose walls hold the rebounds of the random-heading balls."""
+def build(no):
+    """Stage `no` laid out from its lesson: a stage object as the generator makes them."""
     plan = LESSONS[no]
-    s = stage_class(no)
+    s = Stage(no)
     s.idea = plan["idea"]
     draw_map(s, plan["rows"], plan["kind"])
     for ball in plan["balls"]:
         pattern, c, r, speed = ball[:4]
         kind = ball[4] if len(ball) > 4 else 0
         dx, dy = ball[5:7] if len(ball) > 6 else (0, 0)
-        box = held_in if pattern in (10, 1602) else None
+        box = BOX_1602 if pattern in (10, 1602) else None  # the walled box holds their rebounds
         placed = s.add(pattern, cell_x(c) + 15 + dx, cell_y(r) + 15 + dy, speed, kind=kind, box=box, check=False)
         assert placed, "stage %d: ball %s does not fit where it is drawn" % (no, ball)
     return s

@@ -3,20 +3,17 @@ from designs import DESIGNS
 import game_rules as rules
 import lessons
 
-from .geometry import cell_x, cell_y
 from .layouts import (box44_stage, decoy_stage, finale, gate_stage, guard_stage, holes_stage,
                       lanes_stage, map_stage, push_stage, race_stage, rings_across_stage,
                       rings_inside_stage, starts_stage, test_stage, vanishing_stage)
 from .pools import enemy_count, plan_pools
-from .reach import BOX_1602
-from .stage import Stage
 
 
 def build_stage(no, fresh, pool):
     """Stage `no` laid out by the builder its design row names."""
     builder = DESIGNS[no].builder
     if builder == "lesson":
-        return lessons.build(no, Stage, cell_x, cell_y, BOX_1602)
+        return lessons.build(no)
     count = DESIGNS[no].ball_count or max(enemy_count(no), len(fresh) + 2)
     opens, kind = rules.blocks_leave(no)
     builders = {"gate": lambda: gate_stage(no, pool, count, kind, opens),

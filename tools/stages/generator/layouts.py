@@ -76,8 +76,8 @@ LANE_WALLS = chosen("lane_walls", None)
 
 
 def lanes_stage(no, pool, count, fresh=()):
-    """The serpentine: long walls with their gaps at alternate ends; balls parked along each lane.
-    Stage 8 has two walls and wide lanes; stage 39, its harder variation, three walls and narrow ones."""
+    """The serpentine: long walls (block kind 1) at the rows of the design row, their gaps at
+    alternate ends; balls parked along each lane."""
     s = Stage(no)
     s.margin = difficulty_margin(no)
     kind = 1
