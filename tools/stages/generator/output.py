@@ -118,7 +118,7 @@ def write_design(stages):
             if no not in uses[e["pattern"]]:
                 uses[e["pattern"]].append(no)
     lines = ["# Stage design", "",
-             "Written by tools/stages/generate.py from each stage's designed shape (the maps in "
+             "Written by the stage generator (tools/stages/generator) from each stage's designed shape (the maps in "
              "tools/stages/shapes.py, or the stage's own function for the special stages): walls, start, goal "
              "and warps first, then a ball on each designed spot where everything it can ever sweep stays "
              "inside the field and leaves a safe way from the start to the goal; the replays in replays/ walk "
