@@ -46,6 +46,22 @@ TEST_F(ReplayRun, ADivergingRunFailsAtTheFirstDifferingChecksum) {
   EXPECT_EQ(result.line, "stage 1: not cleared: checksum differs at frame 600");
 }
 
+// Hints drawn for a pad change no frame of the run.
+TEST_F(ReplayRun, APadsHintsPlayToTheKeyboardsChecksums) {
+  std::vector<std::uint32_t> digests;
+  ReplayOptions record = Options();
+  record.digests = &digests;
+  Replay run = Holding(0, 600, Replay::Outcome::NotCleared, 600);
+  ASSERT_TRUE(RunReplay(run, record).met);
+  for (std::size_t k = 0; k < digests.size(); ++k) run.checks.push_back({300 * static_cast<int>(k + 1), digests[k]});
+  for (int family : {PAD_FAMILY_GENERIC, PAD_FAMILY_LETTERS, PAD_FAMILY_SHAPES, PAD_FAMILY_SWAPPED_LETTERS}) {
+    ReplayOptions pad = Options();
+    pad.padFamily = family;
+    const ReplayResult result = RunReplay(run, pad);
+    EXPECT_TRUE(result.met) << family << ": " << result.line;
+  }
+}
+
 TEST_F(ReplayRun, AClockReadingRunGivesTheSameChecksumsAloneAgainAndAfterAnotherRun) {
   AddClockReadingBall();
   const Replay still = Holding(0, 1500, Replay::Outcome::NotCleared, 1500);
