@@ -33,9 +33,10 @@ int BitIndex(int button) {
 // The lowest set bit of a set of buttons, or 0.
 int FirstButton(int buttons) { return buttons & -buttons; }
 
+// The first key bound to `input`; "-" when none is, as the options screen shows it.
 std::string FirstKeyName(int input) {
   int keys[4];
-  return GetInputKeys(input, keys, 4) > 0 ? KeyName(keys[0]) : "";
+  return GetInputKeys(input, keys, 4) > 0 ? KeyName(keys[0]) : "-";
 }
 
 }  // namespace

@@ -569,7 +569,7 @@ TEST_F(MenuTest, StageSelectWayBackNamesTheSlowKeyOfTheDeviceUsedLast) {
   const int c = KeyFromName("C");
   struct Case {
     const char* name;
-    int key;          // bound to the slow move, 0: as it was
+    int key;          // bound to the slow move, 0: as it was, -1: none
     int padButtons;   // the same for the pad
     int family;       // the pad used last, PAD_FAMILY_NONE: the keyboard
     std::string hint;
@@ -579,6 +579,7 @@ TEST_F(MenuTest, StageSelectWayBackNamesTheSlowKeyOfTheDeviceUsedLast) {
       {"lettered pad", 0, 0, PAD_FAMILY_LETTERS, "[14]:backtostage38"},   // west, second family
       {"rebound button", 0, PAD_BUTTON_LEFT_SHOULDER, PAD_FAMILY_SWAPPED_LETTERS, "[42]:backtostage38"},
       {"no button bound", c, -1, PAD_FAMILY_LETTERS, "C:backtostage38"},  // the key stands in
+      {"no key bound", -1, 0, PAD_FAMILY_NONE, "-:backtostage38"},         // as the options screen says
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
@@ -586,7 +587,7 @@ TEST_F(MenuTest, StageSelectWayBackNamesTheSlowKeyOfTheDeviceUsedLast) {
     const int defaultKeyCount = GetDefaultInputKeys(5, defaultKeys, 4);
     SetInputKeys(5, defaultKeys, defaultKeyCount);
     SetInputPadButtons(5, GetDefaultInputPadButtons(5));
-    if (k.key != 0) SetInputKeys(5, &k.key, 1);
+    if (k.key != 0) SetInputKeys(5, &k.key, k.key < 0 ? 0 : 1);
     if (k.padButtons != 0) SetInputPadButtons(5, k.padButtons < 0 ? 0 : k.padButtons);
     det::UsePad(k.family);
     auto menu = Build(MenuKind::StageSelect, 100);
