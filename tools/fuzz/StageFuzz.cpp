@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -16,11 +17,13 @@
 
 namespace {
 
+constexpr int kLastStage = 50;
+
 int StageNumberFor(int selector) {
   // The large stages cost more per run, so they get fewer runs.
   switch ((selector >> 2) & 31) {
     case 30: return 45;
-    case 31: return 50;
+    case 31: return kLastStage;
     default: return 1 + ((selector >> 2) & 31);
   }
 }
@@ -34,18 +37,53 @@ void ReadAs(Stage& stage, int kind, ByteSource& bytes) {
   }
 }
 
-// A Stage that can hand its grids' memory on: a fresh Stage every run reuses
-// the memory, as fresh pages cost far more than the reading itself.
+// A Stage that can take its grids from a spare and hand them back: each stage
+// number keeps one spare set of grids, sized once and cleared only after a run
+// that stored a block. Filling the big stages' grids afresh every run cost more
+// than the reading itself.
 struct RecycledStage : Stage {
   explicit RecycledStage(int stageNumber) : Stage(stageNumber) {}
   void SwapGrids(RecycledStage& other) {
+    std::swap(rows, other.rows);
+    std::swap(cols, other.cols);
     std::swap(blockKind, other.blockKind);
     std::swap(blockPresent, other.blockPresent);
     std::swap(blockSpeed, other.blockSpeed);
     std::swap(blockLegX, other.blockLegX);
     std::swap(blockLegY, other.blockLegY);
   }
+  std::size_t Cells() const { return static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols); }
+  // Every stored block marks its cell present, so no present cell means no cell was written.
+  bool StoredABlock() const {
+    if (Cells() == 0) return false;
+    const int* present = &blockPresent.At(0, 0);
+    return present[0] != 0 || std::memcmp(present, present + 1, (Cells() - 1) * sizeof(int)) != 0;
+  }
+  void ClearGrids() {
+    ClearCells(blockKind);
+    ClearCells(blockPresent);
+    ClearCells(blockSpeed);
+    for (auto& grid : blockLegX) ClearCells(grid);
+    for (auto& grid : blockLegY) ClearCells(grid);
+  }
+
+ private:
+  template <typename T>
+  void ClearCells(Grid<T>& grid) {
+    if (Cells() > 0) std::memset(&grid.At(0, 0), 0, Cells() * sizeof(T));  // all-zero bits are 0 and 0.0f
+  }
 };
+
+// The spare grids of a stage number, sized on first use.
+RecycledStage& SpareFor(int stageNumber) {
+  static RecycledStage* spares[kLastStage + 1] = {};
+  RecycledStage*& spare = spares[stageNumber];
+  if (spare == nullptr) {
+    spare = new RecycledStage(stageNumber);
+    spare->SizeGrids();
+  }
+  return *spare;
+}
 
 volatile float sink;
 
@@ -100,16 +138,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  static RecycledStage spare(1);
+  const int stageNumber = StageNumberFor(data[0]);
+  RecycledStage& spare = SpareFor(stageNumber);
   alignas(RecycledStage) static unsigned char room[sizeof(RecycledStage)];
-  auto* stage = new (room) RecycledStage(StageNumberFor(data[0]));
+  auto* stage = new (room) RecycledStage(stageNumber);
   stage->SwapGrids(spare);
-  stage->SizeGrids();
   MemoryBytes bytes(data + 1, size - 1);
   const int kind = data[0] & 3;
   ReadAs(*stage, kind, bytes);
   ReadBackTables(*stage);
-  if (kind == 3) WalkFirstBlock(*stage);
+  // Only a block file writes the grids; with no block stored there is none to walk.
+  if (kind == 3 && stage->StoredABlock()) {
+    WalkFirstBlock(*stage);
+    stage->ClearGrids();
+  }
   stage->DrawMarkers();
   stage->SwapGrids(spare);
   stage->~RecycledStage();
