@@ -231,14 +231,16 @@ async function twoTabs(address) {
     Module.keepPlayerFiles(file);
     Module.unlockPlayerFiles();
   }), file);
-  check(!(await lock(second)), "the second may not write with a copy that misses the first's write");
+  // The second reads the store in (at once, or when it asks for the lock) and may
+  // write only once its copy holds the first's write.
   let locked = false;
+  let seen = -1;
   for (let tries = 0; tries < 50 && !locked; tries++) {
-    await second.waitForTimeout(20);
     locked = await lock(second);
+    seen = await second.evaluate((file) => { try { return FS.readFile(file)[0]; } catch (error) { return 0; } }, file);
+    if (!locked) await second.waitForTimeout(20);
   }
-  const seen = await second.evaluate((file) => FS.readFile(file)[0], file);
-  check(locked && seen === 1, "once it has read the store in, the second holds the first's write and may write");
+  check(locked && seen === 1, "the second may write only with a copy that holds the first's write");
   await unlock(second);
   check(await lock(first), "the lock is free again once the second let it go");
   await unlock(first);

@@ -43,6 +43,7 @@ Module["preRun"].push(function () {
   var readAgain = false;
   var holding = false;  // this tab holds the lock record
   var releaseWhenStored = false;
+  var hidden = false;   // the page was left (it may come back from the history)
 
   function storage() {
     try { return window.localStorage; } catch (error) { return null; }
@@ -79,7 +80,7 @@ Module["preRun"].push(function () {
     for (var other in counts) if (counts[other] !== (seen[other] || 0)) return true;
     return false;
   }
-  function beat(closed) { put(kTabPrefix + tab, { at: Date.now(), stores: stores, closed: !!closed }); }
+  function beat() { put(kTabPrefix + tab, { at: Date.now(), stores: stores, closed: hidden }); }
   function forgetOldTabs() {
     var tabs = otherTabs();
     for (var other in tabs) {
@@ -163,8 +164,15 @@ Module["preRun"].push(function () {
     forgetOldTabs();
     beat();
     setInterval(function () { beat(); }, kBeatMs);
-    window.addEventListener("pagehide", function () { release(); beat(true); });
-    window.addEventListener("pageshow", function () { beat(); });
+    // A beat due after the page was left must not mark it running again.
+    window.addEventListener("pagehide", function () { hidden = true; release(); beat(); });
+    window.addEventListener("pageshow", function () { hidden = false; beat(); });
+    // Another tab's beat after a store: read it in now, so a write here seldom has to wait.
+    window.addEventListener("storage", function (event) {
+      if (!event.key || event.key.indexOf(kTabPrefix) !== 0 || !copyIsStale()) return;
+      if (busy) readAgain = true;
+      else read(null);
+    });
     read(done);
   };
   // Stores a replaced file (or, without a path, the whole folder); a request
