@@ -9,7 +9,6 @@
 #include "replay/ReplayMark.h"
 #include "replay/BestRuns.h"
 #include "replay/GhostPath.h"
-#include "replay/ReplayDriver.h"
 #include "platform/files/FilePath.h"
 #include "app/Fps.h"
 #include "app/Key.h"
@@ -232,11 +231,8 @@ void Appli::StartWatch() {
   kind = MenuKind::Title;
   LeaveMenu();
   FreshInputAndPacer();
-  const Replay& run = watch->Run();
-  HoldBefore(*key, run);
   // The player's own settings: music, sound and the frame rate as they chose.
-  StartAtStage(run.stage, run.slot, beforeWatch.settings);
-  if (run.onward) StartOnward(run.onwardPauseCursor, run.onwardClock);
+  StartRun(watch->Run(), beforeWatch.settings);
 }
 
 void Appli::FinishWatch() {
@@ -415,15 +411,22 @@ void Appli::StartAtStage(int stageNumber, int slot, const int* startSettings) {
 
 void Appli::StartOnward(int pauseCursor, float clock) { onward = {true, pauseCursor, clock}; }
 
+// A recorded run from its stage: its inputs held as they were, and built as it began.
+void Appli::StartRun(const Replay& run, const int* runSettings) {
+  HoldBefore(*key, run);
+  StartAtStage(run.stage, run.slot, runSettings);
+  if (run.onward) StartOnward(run.onwardPauseCursor, run.onwardClock);
+}
+
 bool Appli::StartReplay(ReplayDriver& driver) {
   SetLoopHook(&driver);
   driver.FeedFirstClock();
   if (Initialize() == -1) return false;
   const Replay& replay = driver.Played();
-  HoldBefore(*key, replay);
   if (replay.start == Replay::Start::Stage) {
-    StartAtStage(replay.stage, replay.slot, SettingsOf(replay).data());
-    if (replay.onward) StartOnward(replay.onwardPauseCursor, replay.onwardClock);
+    StartRun(replay, SettingsOf(replay).data());
+  } else {
+    HoldBefore(*key, replay);
   }
   driver.Feed(1);
   return true;

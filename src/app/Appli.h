@@ -20,6 +20,7 @@ class BestRunWatch;
 class ReplayMark;
 class OptionsScreen;
 class ReplayDriver;
+struct Replay;
 
 class Appli {
  public:
@@ -140,6 +141,7 @@ class Appli {
   void StartWatch();
   void FinishWatch();
   void FreshInputAndPacer();
+  void StartRun(const Replay& run, const int* runSettings);
   BestRunWatch* watch = nullptr;
   bool ghosts = false;
   ReplayMark* replayMark = nullptr;

@@ -45,22 +45,25 @@ class KeptRunsHook final : public LoopHook {
   Appli& appli;
 };
 
+// Everything a player's game holds for its whole run, released together.
+struct PlayerGame {
+  BestRuns bestRuns{"replays", platform::DataFolderInUse()};
+  BestRuns assistedRuns{"replays", platform::DataFolderInUse(), true};
+  Appli appli;
+  KeptRunsHook hook{appli};  // released first, before the game it listens to
+};
+
 // The main loop, or only its first `frames` frames when that is not 0; then
 // the game closes. The host may return before the loop has ended (a browser
 // page runs it from its animation frames), so the loop owns the game.
-void RunFor(Appli* appli, KeptRunsHook* hook, BestRuns* bestRuns, BestRuns* assistedRuns, long frames) {
+void RunFor(PlayerGame* game, long frames) {
   long left = frames;
   platform::host::RunFrames(
-      [appli, frames, left]() mutable {
+      [game, frames, left]() mutable {
         if (frames != 0 && left-- == 0) return false;
-        return appli->Step() == Appli::kRunning;
+        return game->appli.Step() == Appli::kRunning;
       },
-      [appli, hook, bestRuns, assistedRuns] {
-        delete appli;  // also after a bad scene, so the window and sound device close
-        delete bestRuns;
-        delete assistedRuns;
-        delete hook;
-      });
+      [game] { delete game; });  // also after a bad scene, so the window and sound device close
 }
 
 // --replay FILE: with the data found as for a game, in a scratch folder of its own.
@@ -109,23 +112,18 @@ int main(int argc, char** argv) {
   if (!line.replayFile.empty()) return Watch(line);
   if (!line.checkClear.empty()) return CheckKeptClear(line);
   if (!PrepareForPlayer(line)) return kCannotStart;
-  auto* bestRuns = new BestRuns("replays", platform::DataFolderInUse());
-  auto* assistedRuns = new BestRuns("replays", platform::DataFolderInUse(), true);
-  auto* appli = new Appli();
-  auto* hook = new KeptRunsHook(*appli);
-  appli->SetLoopHook(hook);
-  appli->SetBestRuns(bestRuns);
-  appli->SetAssistedRuns(assistedRuns);
-  appli->SetGhosts(line.ghost);
+  auto* game = new PlayerGame();
+  Appli& appli = game->appli;
+  appli.SetLoopHook(&game->hook);
+  appli.SetBestRuns(&game->bestRuns);
+  appli.SetAssistedRuns(&game->assistedRuns);
+  appli.SetGhosts(line.ghost);
   // A second game on the folder may go on: the lock around each write keeps both games' clears.
-  appli->SetSharedFolder(!ClaimPlayerFolder());
-  if (appli->Initialize() == -1) {
-    delete appli;
-    delete bestRuns;
-    delete assistedRuns;
-    delete hook;
+  appli.SetSharedFolder(!ClaimPlayerFolder());
+  if (appli.Initialize() == -1) {
+    delete game;
     return 0;
   }
-  RunFor(appli, hook, bestRuns, assistedRuns, line.frames);
+  RunFor(game, line.frames);
   return 0;
 }

@@ -10,6 +10,7 @@
 #include "game/SaveFile.h"
 #include "platform/files/OutsideFile.h"
 #include "platform/Platform.h"
+#include "replay/BestRunPath.h"
 #include "platform/RunScript.h"
 #include "platform/files/FilePath.h"
 #include "replay/ReplayInputs.h"
@@ -39,7 +40,7 @@ AttemptRecorder::AttemptRecorder(std::string replayFolder) : folder(std::move(re
 }
 
 std::string AttemptRecorder::BestPath(int stage, bool assisted) const {
-  return folder + "/stage" + std::to_string(stage) + (assisted ? "-best-assisted.replay" : "-best.replay");
+  return BestRunPath(folder, stage, assisted);
 }
 
 void AttemptRecorder::GameBuilding(int stage, int slot, const int* settings, bool onward) {

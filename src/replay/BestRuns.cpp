@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "replay/BestRunPath.h"
 #include "replay/ReplayFile.h"
 
 namespace {
@@ -26,7 +27,7 @@ BestRuns::BestRuns(std::string replayFolder, StartCheck startCheck, Finished fin
       finished(std::move(finishedCheck)) {}
 
 std::string BestRuns::PathOf(int stage) const {
-  return folder + "/stage" + std::to_string(stage) + (assisted ? "-best-assisted.replay" : "-best.replay");
+  return BestRunPath(folder, stage, assisted);
 }
 
 void BestRuns::Refresh() {
